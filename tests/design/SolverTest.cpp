@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "design/Design.h"
+#include "design/Global.h"
+#include "design/Misc.h"
+
+namespace {
+
+// Records what the solvers ask of the window.
+struct SolverFixture : ::testing::Test {
+    std::map<int, std::string> entries;
+    std::vector<std::string> errors;
+    std::vector<bool> schematics;
+    std::vector<std::string> panel;
+
+    void SetUp() override
+    {
+        ResetDesignState();
+        ScaleFactor = 1.2;
+        entries.clear();
+        errors.clear();
+        schematics.clear();
+        panel.clear();
+        DesignHooks.DrawSchematic = [this](bool v) { schematics.push_back(v); };
+        DesignHooks.PaintVout = [this](bool, const std::string& h, const std::string& l) {
+            panel = {h, l};
+        };
+        DesignHooks.ErrorBox = [this](const std::string& t) { errors.push_back(t); };
+        DesignHooks.EntryText = [this](int e) { return entries[e]; };
+        DesignHooks.SetEntryText = [this](int e, const std::string& t) { entries[e] = t; };
+    }
+    void TearDown() override { DesignHooks = TDesignHooks{}; }
+
+    void Solve(int mode)
+    {
+        DesignMode = mode;
+        switch (mode) {
+        case 1: SolveAstableAbove50(); break;
+        case 2: SolveAstable50(); break;
+        case 3: SolveAstableBelow50(); break;
+        default: SolveMonostable(); break;
+        }
+    }
+};
+
+struct Example {
+    int mode;
+    double request, duty, c1;
+    int decade;
+    double r1, r2, resultC1;
+    int resultDecade;
+    const char *r1Text, *r2Text, *c1Text;
+};
+
+}  // namespace
+
+TEST_F(SolverFixture, WorkedExamples)
+{
+    const Example examples[] = {
+        {1, 1000, 0.60, 1e-6, 8, 2885.39, 5770.78, 1e-7, 9, "2.885K", "5.771K", "100nF"},
+        {3, 1000, 0.25, 1e-6, 8, 3606.74, 10820.2, 1e-7, 9, "3.607K", "10.82K", "100nF"},
+        {4, 1, 0, 1e-3, 5, 9102.39, 0, 1e-4, 6, "9.102K", "  N/A", "100uF"},
+        {4, 10, 0, 1e-3, 5, 9102.39, 0, 1e-3, 5, "9.102K", "  N/A", "0.001"},
+        {2, 1000, 0.5, 1e-8, 10, 72134.75, 30537.26, 1e-8, 10, "72.13K", "30.54K", "10nF"},
+        // relative tolerance: the 50 % design stays a square wave at 2 MHz
+        {2, 2e6, 0.5, 1e-8, 10, 3606.74, 1526.87, 1e-10, 12, "3.607K", "1.527K", "100pF"},
+    };
+    for (const auto& e : examples) {
+        SetUp();
+        if (e.mode == 4)
+            PulseLength = e.request;
+        else
+            Frequency = e.request;
+        DutyCycle = e.duty;
+        C1 = e.c1;
+        CapDecade = e.decade;
+        Solve(e.mode);
+        SCOPED_TRACE(e.r1Text);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_NEAR(R1, e.r1, 1e-6 * e.r1 + 0.005);
+        EXPECT_NEAR(R2, e.r2, 2e-6 * e.r2 + 0.005);
+        EXPECT_DOUBLE_EQ(C1, e.resultC1);
+        EXPECT_EQ(CapDecade, e.resultDecade);
+        EXPECT_EQ(FormatOhms(R1), e.r1Text);
+        EXPECT_EQ(FormatOhms(R2), e.r2Text);
+        EXPECT_EQ(FormatFarads(C1), e.c1Text);
+        EXPECT_TRUE(SolveDone);
+        EXPECT_TRUE(SolutionShown);
+        EXPECT_EQ(schematics, std::vector<bool>{true});
+        EXPECT_EQ(CalcR1, R1);
+        EXPECT_EQ(CalcR2, R2);
+        EXPECT_EQ(CalcC1, C1);
+    }
+}
+
+TEST_F(SolverFixture, ModeTwoWritesFiftyAndHalfPeriods)
+{
+    Frequency = 1000;
+    DutyCycle = 0.3;
+    entries[2] = "30";
+    C1 = 1e-8;
+    CapDecade = 10;
+    Solve(2);
+    EXPECT_EQ(entries[2], "50");
+    EXPECT_EQ(DutyCycle, 0.5);
+    EXPECT_EQ(TimeHigh, 5e-4);
+    EXPECT_EQ(TimeLow, 5e-4);
+    EXPECT_EQ(panel, (std::vector<std::string>{"tH = 500.0us", "tL = 500.0us"}));
+}
+
+TEST_F(SolverFixture, ExactlyFiveThousandOhmsEndsTheLoop)
+{
+    // Walk the pulse length over a few ulps until the timing resistance is 5000 exactly.
+    double pulse = static_cast<double>(5000 * std::log(3.0L) * 1e-6L);
+    pulse = std::nextafter(std::nextafter(std::nextafter(pulse, 0.0), 0.0), 0.0);
+    bool hit = false, below = false;
+    for (int i = 0; i < 8 && !hit; ++i, pulse = std::nextafter(pulse, 1.0)) {
+        SetUp();
+        C1 = 1e-6;
+        CapDecade = 8;
+        PulseLength = pulse;
+        Solve(4);
+        if (CapDecade == 8) {
+            hit = true;
+            EXPECT_EQ(R1, 5000);
+            EXPECT_EQ(C1, 1e-6);
+        } else {
+            below = true;  // just below: one more division
+            EXPECT_NEAR(C1, 1e-7, 1e-20);
+            EXPECT_GE(R1, 5000);
+        }
+    }
+    EXPECT_TRUE(hit);
+    EXPECT_TRUE(below);
+}
+
+TEST_F(SolverFixture, SecondSolveKeepsTheSmallerCapacitor)
+{
+    Frequency = 1000;
+    DutyCycle = 0.6;
+    C1 = 1e-6;
+    CapDecade = 8;
+    Solve(1);
+    Frequency = 100;
+    Solve(1);
+    EXPECT_DOUBLE_EQ(C1, 1e-7);
+    EXPECT_EQ(CapDecade, 9);
+    EXPECT_NEAR(R1, 28853.9, 0.05);
+    EXPECT_NEAR(R2, 57707.8, 0.05);
+}
+
+TEST_F(SolverFixture, ModeTwoFailureLeavesTheSolutionAlone)
+{
+    // A first good solve, then a capacitor so large that R1 is 3.6 ohms at 2 MHz.
+    Frequency = 1000;
+    C1 = 1e-8;
+    CapDecade = 10;
+    Solve(2);
+    const double calcR1 = CalcR1, r2 = R2;
+    SolutionShown = false;
+    schematics.clear();
+    panel.clear();
+    Frequency = 2e6;
+    C1 = 1e-7;
+    CapDecade = 9;
+    Solve(2);
+    EXPECT_EQ(errors, std::vector<std::string>{"Solution not found."});
+    EXPECT_FALSE(SolutionShown);
+    EXPECT_TRUE(schematics.empty());
+    EXPECT_TRUE(panel.empty());
+    EXPECT_EQ(CalcR1, calcR1);
+    EXPECT_EQ(R2, r2);
+    EXPECT_NEAR(R1, 3.6067, 0.0001);
+    EXPECT_EQ(C1, 1e-7);
+    EXPECT_EQ(CapDecade, 9);
+    EXPECT_FALSE(SolveDone);
+}
+
+TEST_F(SolverFixture, NegativePulseIsRefusedBeforeTheLoop)
+{
+    C1 = 1e-3;
+    CapDecade = 5;
+    PulseLength = -1;
+    Solve(4);
+    EXPECT_EQ(errors, std::vector<std::string>{"Pulse length must be greater than zero."});
+    EXPECT_EQ(C1, 1e-3);
+    EXPECT_FALSE(SolutionShown);
+    EXPECT_TRUE(schematics.empty());
+}
+
+TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
+{
+    const char* cases[][4] = {
+        {"1000", "60", "0", "0"}, {"985.342", "  60.6", "3", "1"}, {"1.", "", "0", "0"},
+        {"0.5", ".25", "1", "2"},
+    };
+    for (const auto& c : cases) {
+        entries[1] = c[0];
+        entries[2] = c[1];
+        StoreCalcValues();
+        EXPECT_EQ(FreqDecimals, std::stoi(c[2])) << c[0];
+        EXPECT_EQ(DutyDecimals, std::stoi(c[3])) << c[1];
+    }
+}
+
+TEST_F(SolverFixture, OutputPanelTextsChooseUnitAndDecimals)
+{
+    struct Case {
+        double f, duty;
+        const char *high, *low;
+    } cases[] = {
+        {1000, 0.6, "tH = 600.0us", "tL = 400.0us"},  {1000, 0.5, "tH = 500.0us", "tL = 500.0us"},
+        {100e3, 0.6, "tH = 6.000us", "tL = 4.000us"}, {2e6, 0.5, "tH = 0.2500us", "tL = 0.2500us"},
+        {200, 0.5, "tH = 2.5000ms", "tL = 2.5000ms"}, {25, 0.5, "tH = 20.00ms", "tL = 20.00ms"},
+        {1, 0.75, "tH = 750.0ms", "tL = 250.0ms"},    {0.1, 0.5, "tH = 5000ms", "tL = 5000ms"},
+        {500, 0.5, "tH = 1.0000ms", "tL = 1.0000ms"}, {50, 0.5, "tH = 10.0000ms", "tL = 10.0000ms"},
+        {5000, 0.5, "tH = 100.00us", "tL = 100.00us"},
+    };
+    for (const auto& c : cases) {
+        Frequency = c.f;
+        DutyCycle = c.duty;
+        DrawVout(false);
+        EXPECT_EQ(panel, (std::vector<std::string>{c.high, c.low})) << c.f;
+    }
+    EXPECT_DOUBLE_EQ(TimeHigh, 0.5 / 5000);
+    entries[1] = "1";
+    DrawVout(true);
+    EXPECT_EQ(panel, (std::vector<std::string>{"tH = 1 sec", ""}));
+    entries[1] = " 1.100";
+    DrawVout(true);
+    EXPECT_EQ(panel[0], "tH =  1.100 sec");
+}
