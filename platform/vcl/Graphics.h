@@ -1,0 +1,142 @@
+#pragma once
+// Canvas, pen, brush, font and bitmap of the class library. The canvas is our own
+// rasteriser over the bitmap's pixels, with the class library's exact rules:
+//  - LineTo draws from the pen position, does not paint its last pixel, moves the pen;
+//  - Rectangle and Ellipse take a bounding box (corners normalised; Right and Bottom
+//    exclusive), outline with the pen, fill with the brush, leave the pen where it was;
+//  - FillRect fills with the brush, right and bottom edges excluded;
+//  - TextOut places text by its top-left corner on an opaque brush-coloured background
+//    and leaves the pen at (x + text width, y);
+//  - pen, brush and font persist between calls.
+// Glyphs come from Qt's font engine without antialiasing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Types.h"
+
+class QImage;
+
+// 0x00BBGGRR, as the class library stores colours.
+using TColor = uint32_t;
+constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
+{
+    return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
+}
+constexpr uint8_t GetRValue(TColor c) { return c & 0xFF; }
+constexpr uint8_t GetGValue(TColor c) { return (c >> 8) & 0xFF; }
+constexpr uint8_t GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clGreen = RGB(0, 128, 0);
+constexpr TColor clNavy = RGB(0, 0, 128);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clMaroon = RGB(128, 0, 0);
+constexpr TColor clLime = RGB(0, 255, 0);
+constexpr TColor clSilver = RGB(192, 192, 192);
+constexpr TColor clGray = RGB(128, 128, 128);
+constexpr TColor clWindowText = clBlack;
+constexpr TColor clBtnFace = RGB(212, 208, 200);
+
+class TPen {
+public:
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+class TBrush {
+public:
+    TColor Color = clWhite;
+};
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// Size in points at 96 pixels per inch, or Height in pixels (negative: character
+// height without internal leading, as the class library has it); setting one sets the other.
+class TFont {
+public:
+    std::string Name = "Arial";
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+    static constexpr int PixelsPerInch = 96;
+
+    int Size() const;
+    void SetSize(int points);
+    int Height() const { return FHeight; }
+    void SetHeight(int pixels) { FHeight = pixels; }
+    void Assign(const TFont& other) { *this = other; }
+
+private:
+    int FHeight = -11;  // 8 points
+};
+
+class TBitmap;
+
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap* target);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen* const Pen;
+    TBrush* const Brush;
+    TFont* const Font;
+
+    TPoint PenPos() const { return FPenPos; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void FillRect(const TRect& r);
+    // Arc of the ellipse in the box, counter-clockwise from the ray to (x3, y3) to the ray
+    // to (x4, y4); outline only.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Polygon(const std::vector<TPoint>& points);
+    void Polyline(const std::vector<TPoint>& points);
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+    // Copies the whole of a bitmap, scaled to Dest (no smoothing).
+    void StretchDraw(const TRect& dest, const TBitmap& source);
+    void Draw(int x, int y, const TBitmap& source);
+
+    TColor Pixel(int x, int y) const;          // Pixels[x][y]; off the bitmap: clBlack
+    void SetPixel(int x, int y, TColor c);     // writes off the bitmap are ignored
+
+private:
+    TBitmap* FTarget;
+    TPoint FPenPos;
+    std::unique_ptr<TPen> FPen;
+    std::unique_ptr<TBrush> FBrush;
+    std::unique_ptr<TFont> FFont;
+};
+
+class TBitmap {
+public:
+    TBitmap();
+    TBitmap(int width, int height);
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // Keeps the pixels that still fit; new pixels are white.
+    void SetSize(int width, int height);
+    TCanvas* Canvas() { return FCanvas.get(); }
+
+    // For the platform layer (presenting, saving): the pixels as a Qt image.
+    QImage& Image();
+    const QImage& Image() const;
+    bool SaveToPng(const std::string& path) const;
+
+private:
+    std::unique_ptr<QImage> FImage;
+    std::unique_ptr<TCanvas> FCanvas;
+};
