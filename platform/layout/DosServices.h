@@ -1,0 +1,14 @@
+#pragma once
+// The DOS stand-ins the library modules use: interrupt vectors (functions 25h and 35h of
+// interrupt 21h) and memory allocation (function 48h).
+#include <cstdint>
+
+#include "platform/layout/Dispatcher.h"
+
+// 35h: the handler in a vector (nullptr where none is set). 25h: sets it.
+TInterruptHandler DosGetVector(uint8_t vector);
+void DosSetVector(uint8_t vector, TInterruptHandler handler);
+
+// 48h: allocation of a block of paragraphs (16 bytes). This machine grants none; it answers
+// false with the largest free block in paragraphs.
+bool DosAllocate(uint16_t paragraphs, uint16_t& largestFree);

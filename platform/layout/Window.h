@@ -1,0 +1,23 @@
+#pragma once
+// The presenter: a window that shows the emulated screen and feeds its keys and mouse, the
+// driver's fonts rendered at start, and a PNG dump of the screen. No Qt type in this interface.
+#include <string>
+
+// Whether a display can be opened at all (a window system, or Qt's offscreen platform). The
+// built-in driver needs nothing else; nothing is searched for or started.
+bool CanOpenDisplay();
+
+// Creates the Qt application if there is none, renders the driver's fonts, opens the window and
+// makes it the machine's input source. False when no display can be opened.
+bool StartMachineWindow(int& argc, char** argv);
+// Closes the window; the input source is reset to none.
+void StopMachineWindow();
+// Shows the screen as it is now (the window also repaints while it waits for input).
+void RefreshMachineWindow();
+
+// Renders the eight named fonts into the driver's faces (needs a Qt GUI application; creates a
+// headless one if none exists). Deterministic: fixed font files, no antialiasing.
+void LoadDriverFonts();
+
+// Writes the screen through the palette to a PNG file; works headless.
+bool SaveScreenPng(const std::string& path);
