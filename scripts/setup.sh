@@ -5,7 +5,7 @@ PACKAGES="
   g++ make cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-osifont fonts-liberation fonts-dejavu-core
+  fontconfig fonts-osifont fonts-liberation fonts-dejavu-core console-setup-linux
   python3 python3-fonttools
 "
 missing=""
