@@ -9,6 +9,27 @@
 //    and leaves the pen at (x + text width, y);
 //  - pen, brush and font persist between calls.
 // Glyphs come from Qt's font engine without antialiasing.
+//
+// Wider pens: every pixel a one-pixel pen would paint becomes a Width x Width square
+// covering offsets -(Width / 2) to Width - 1 - Width / 2 around it (centred; a width of
+// 2 reaches one pixel up and left). The last pixel of a line stays unpainted.
+//
+// Recorder (SetRecorder): one line per drawing call, appended before the call draws,
+// coordinates as passed (not normalised), colours as #rrggbb, pen as #rrggbb/width:
+//   MoveTo X Y
+//   LineTo X Y pen=#rrggbb/W
+//   Rectangle L T R B pen=#rrggbb/W brush=#rrggbb
+//   Ellipse L T R B pen=#rrggbb/W brush=#rrggbb
+//   FillRect L T R B brush=#rrggbb
+//   Arc L T R B X3 Y3 X4 Y4 pen=#rrggbb/W
+//   Polygon X,Y X,Y ... pen=#rrggbb/W brush=#rrggbb
+//   Polyline X,Y X,Y ... pen=#rrggbb/W
+//   TextOut X Y "TEXT" font=NAME/HEIGHT[/bold][/italic][/underline] color=#rrggbb brush=#rrggbb
+//   SetPixel X Y #rrggbb
+//   Draw X Y WxH                      (WxH: the size of the source bitmap)
+//   StretchDraw L T R B WxH
+// e.g. "LineTo 30 20 pen=#000000/1", "TextOut 5 6 \"R1\" font=Technical/-15 color=#000000
+// brush=#ffffff". Measuring (TextWidth, TextHeight) and reading pixels are not recorded.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,9 +130,14 @@ public:
     TColor Pixel(int x, int y) const;          // Pixels[x][y]; off the bitmap: clBlack
     void SetPixel(int x, int y, TColor c);     // writes off the bitmap are ignored
 
+    // Lines of the format above are appended to log (nullptr: recording off).
+    void SetRecorder(std::vector<std::string>* log) { FRecorder = log; }
+
 private:
+    void Record(const std::string& line);
     TBitmap* FTarget;
     TPoint FPenPos;
+    std::vector<std::string>* FRecorder = nullptr;
     std::unique_ptr<TPen> FPen;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TFont> FFont;

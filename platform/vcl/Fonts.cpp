@@ -1,0 +1,102 @@
+#include "platform/vcl/Fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace Fonts {
+namespace {
+
+// Metric-compatible free twins of the names the programs ask for.
+struct Alias {
+    const char* name;
+    const char* family;
+};
+constexpr Alias kAliases[] = {
+    {"arial", "Liberation Sans"},
+};
+
+std::string Lower(const std::string& s)
+{
+    std::string r = s;
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
+    return r;
+}
+
+std::multimap<std::string, int>& Registered()
+{
+    static std::multimap<std::string, int> ids;
+    return ids;
+}
+
+unsigned gGeneration = 0;
+
+}  // namespace
+
+bool RegisterFontFile(const std::string& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    if (id < 0)
+        return false;
+    Registered().emplace(path, id);
+    ++gGeneration;
+    return true;
+}
+
+bool UnregisterFontFile(const std::string& path)
+{
+    auto& ids = Registered();
+    auto range = ids.equal_range(path);
+    if (range.first == range.second)
+        return false;
+    auto last = std::prev(range.second);
+    QFontDatabase::removeApplicationFont(last->second);
+    ids.erase(last);
+    ++gGeneration;
+    return true;
+}
+
+std::vector<std::string> InstalledFamilies()
+{
+    std::vector<std::string> out;
+    for (const QString& f : QFontDatabase::families())
+        out.push_back(f.toStdString());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::string FindFamily(const std::string& name)
+{
+    if (name.empty())
+        return {};
+    const std::string key = Lower(name);
+    for (const QString& f : QFontDatabase::families()) {
+        std::string s = f.toStdString();
+        if (Lower(s) == key)
+            return s;
+    }
+    return {};
+}
+
+bool IsFamilyInstalled(const std::string& name) { return !FindFamily(name).empty(); }
+
+std::string ResolveFamily(const std::string& name)
+{
+    if (std::string f = FindFamily(name); !f.empty())
+        return f;
+    const std::string key = Lower(name);
+    for (const Alias& a : kAliases)
+        if (key == a.name)
+            if (std::string f = FindFamily(a.family); !f.empty())
+                return f;
+    return FallbackFamily;
+}
+
+unsigned Generation() { return gGeneration; }
+
+}  // namespace Fonts

@@ -1,0 +1,198 @@
+// Text on the canvas and the font registry.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRawFont>
+
+#include <set>
+
+#include "platform/vcl/Fonts.h"
+#include "platform/vcl/Graphics.h"
+#include "tests/support/QtTestSupport.h"
+
+namespace {
+
+constexpr TColor kYellow = RGB(255, 255, 0);
+
+TEST(FontRegistryTest, TechnicalIsTheGeneratedFont)
+{
+    EXPECT_EQ(Fonts::ResolveFamily("Technical"), "Technical");
+    EXPECT_EQ(Fonts::ResolveFamily("TECHNICAL"), "Technical");
+    EXPECT_TRUE(Fonts::IsFamilyInstalled("technical"));
+    // The file itself names the family.
+    QRawFont raw(QString::fromStdString(TestSupport::AppFontPath()), 12);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName().toStdString(), "Technical");
+}
+
+TEST(FontRegistryTest, NamesResolveWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    for (Case k : {Case{"Arial", "Liberation Sans"}, Case{"arial", "Liberation Sans"}, Case{"ARIAL", "Liberation Sans"},
+                   Case{"liberation sans", "Liberation Sans"}, Case{"No Such Font", Fonts::FallbackFamily},
+                   Case{"", Fonts::FallbackFamily}})
+        EXPECT_EQ(Fonts::ResolveFamily(k.name), k.family) << k.name;
+    EXPECT_FALSE(Fonts::IsFamilyInstalled("No Such Font"));
+    const auto families = Fonts::InstalledFamilies();
+    EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
+    EXPECT_NE(std::find(families.begin(), families.end(), "Technical"), families.end());
+}
+
+TEST(FontRegistryTest, RegistrationsAreCountedAndBadFilesRefused)
+{
+    EXPECT_FALSE(Fonts::RegisterFontFile("/nonexistent/font.ttf"));
+    EXPECT_FALSE(Fonts::UnregisterFontFile("/nonexistent/font.ttf"));
+    const std::string path = TestSupport::AppFontPath();
+    ASSERT_TRUE(Fonts::RegisterFontFile(path));
+    EXPECT_TRUE(Fonts::UnregisterFontFile(path));
+    EXPECT_TRUE(Fonts::IsFamilyInstalled("Technical"));  // the main's registration remains
+    ASSERT_TRUE(Fonts::UnregisterFontFile(path));
+    EXPECT_FALSE(Fonts::IsFamilyInstalled("Technical"));
+    EXPECT_EQ(Fonts::ResolveFamily("Technical"), Fonts::FallbackFamily);
+    ASSERT_TRUE(Fonts::RegisterFontFile(path));
+    EXPECT_TRUE(Fonts::IsFamilyInstalled("Technical"));
+}
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c.Font->Name = "Technical";
+        c.Font->SetSize(11);
+        c.Font->Color = clRed;
+        c.Brush->Color = kYellow;
+    }
+    TBitmap bmp{200, 80};
+    TCanvas& c = *bmp.Canvas();
+};
+
+TEST_F(TextTest, TextIsOpaqueOnTheBrushAndLeavesThePenAtItsEnd)
+{
+    const int w = c.TextWidth("R1 555");
+    const int h = c.TextHeight("R1 555");
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    c.TextOut(5, 6, "R1 555");
+    EXPECT_EQ(c.PenPos(), Point(5 + w, 6));
+    int red = 0;
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const TColor p = c.Pixel(x, y);
+            const bool inCell = x >= 5 && x < 5 + w && y >= 6 && y < 6 + h;
+            if (inCell) {
+                // No antialiasing: only the two colours.
+                EXPECT_TRUE(p == kYellow || p == clRed) << x << "," << y;
+                red += p == clRed;
+            } else {
+                EXPECT_EQ(p, clWhite) << x << "," << y;
+            }
+        }
+    EXPECT_GT(red, 20);
+    bmp.SaveToPng(TestSupport::OutputDir() + "/text-opaque.png");
+}
+
+TEST_F(TextTest, TextHeightIsTheSameForEveryString)
+{
+    const int h = c.TextHeight("R1");
+    for (const char* s : {"", "x", "gyjpQ|", "W", "1.000uF", "Timer Design"})
+        EXPECT_EQ(c.TextHeight(s), h) << s;
+    EXPECT_EQ(c.TextWidth(""), 0);
+    // Widths add up (no kerning).
+    EXPECT_EQ(c.TextWidth("AV"), c.TextWidth("A") + c.TextWidth("V"));
+}
+
+TEST_F(TextTest, HeightsAndSizesGiveFixedGlyphs)
+{
+    // Size 11 is Height -15: the same glyphs.
+    TBitmap other(200, 80);
+    TCanvas& o = *other.Canvas();
+    o.Font->Name = "technical";
+    o.Font->SetHeight(-15);
+    o.Font->Color = clRed;
+    o.Brush->Color = kYellow;
+    c.TextOut(3, 4, "Calculate");
+    o.TextOut(3, 4, "Calculate");
+    EXPECT_TRUE(bmp.Image() == other.Image());
+
+    // A positive height is a cell height; a negative one is the em height, a smaller cell.
+    TFont& f = *c.Font;
+    for (int cell : {25, 23, 42, 61}) {
+        f.SetHeight(cell);
+        EXPECT_NEAR(c.TextHeight("x"), cell, 1) << cell;
+        f.SetHeight(-cell);
+        EXPECT_GT(c.TextHeight("x"), cell) << cell;  // ascent + descent exceeds the em
+    }
+}
+
+TEST_F(TextTest, DrawingTextLeavesTheAttributes)
+{
+    c.Font->Style = fsBold;
+    c.TextOut(0, 0, "Design");
+    EXPECT_EQ(c.Font->Name, "Technical");
+    EXPECT_EQ(c.Font->Height(), -15);
+    EXPECT_EQ(c.Font->Style, static_cast<TFontStyles>(fsBold));
+    EXPECT_EQ(c.Font->Color, clRed);
+    EXPECT_EQ(c.Brush->Color, kYellow);
+    EXPECT_EQ(c.Pen->Color, clBlack);
+}
+
+TEST_F(TextTest, StylesChangeTheGlyphs)
+{
+    auto draw = [](TFontStyles style) {
+        auto b = std::make_unique<TBitmap>(200, 40);
+        b->Canvas()->Font->Name = "Technical";
+        b->Canvas()->Font->SetHeight(-23);
+        b->Canvas()->Font->Style = style;
+        b->Canvas()->TextOut(2, 2, "Design Mode");
+        return b;
+    };
+    auto plain = draw(0);
+    auto bold = draw(fsBold);
+    auto under = draw(fsUnderline);
+    EXPECT_FALSE(plain->Image() == bold->Image());
+    // The underline: one row of the cell nearly all black, below the baseline.
+    const int w = under->Canvas()->TextWidth("Design Mode");
+    const int h = under->Canvas()->TextHeight("x");
+    int fullRows = 0;
+    for (int y = 2; y < 2 + h; ++y) {
+        int black = 0;
+        for (int x = 2; x < 2 + w; ++x)
+            black += under->Canvas()->Pixel(x, y) == clBlack;
+        fullRows += black >= w - 2;
+    }
+    EXPECT_GE(fullRows, 1);
+    under->SaveToPng(TestSupport::OutputDir() + "/text-underline.png");
+}
+
+TEST_F(TextTest, TheSameTextDrawsTheSamePixelsAnywhere)
+{
+    c.TextOut(10, 10, "tH = 600.0us");
+    c.TextOut(40, 45, "tH = 600.0us");
+    const int w = c.TextWidth("tH = 600.0us");
+    const int h = c.TextHeight("x");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(c.Pixel(10 + x, 10 + y), c.Pixel(40 + x, 45 + y)) << x << "," << y;
+}
+
+TEST_F(TextTest, TextOutIsRecorded)
+{
+    std::vector<std::string> log;
+    c.SetRecorder(&log);
+    c.TextOut(5, 6, "V o");
+    c.Font->Name = "Arial";
+    c.Font->SetSize(9);
+    c.Font->Style = fsBold | fsUnderline;
+    c.Font->Color = clNavy;
+    c.Brush->Color = clWhite;
+    c.TextOut(7, 8, "12");
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "TextOut 5 6 \"V o\" font=Technical/-15 color=#ff0000 brush=#ffff00",
+                       "TextOut 7 8 \"12\" font=Arial/-12/bold/underline color=#000080 brush=#ffffff",
+                   }));
+}
+
+}  // namespace
