@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 
 #include <algorithm>
@@ -280,8 +281,40 @@ QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style)
     return f;
 }
 
-// Height < 0: em height of -Height pixels. Height > 0: the pixel size whose cell
-// (ascent + descent) comes nearest to Height, the smaller one on a tie. 0: 8 points.
+uint16_t BigEndian16(const QByteArray& table, int offset)
+{
+    return static_cast<uint16_t>((static_cast<uint8_t>(table[offset]) << 8) | static_cast<uint8_t>(table[offset + 1]));
+}
+
+// The font's Windows ascent and descent (OS/2 usWinAscent, usWinDescent) in font units.
+struct WinMetrics {
+    int64_t upem = 0, ascent = 0, descent = 0;
+    bool Valid() const { return upem > 0 && ascent + descent > 0; }
+};
+
+WinMetrics ReadWinMetrics(const QFont& font)
+{
+    WinMetrics m;
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return m;
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 78)
+        return m;
+    m.upem = static_cast<int64_t>(raw.unitsPerEm());
+    m.ascent = BigEndian16(os2, 74);
+    m.descent = BigEndian16(os2, 76);
+    return m;
+}
+
+// a * b / c rounded half up, all positive.
+int Scale(int64_t a, int64_t b, int64_t c) { return static_cast<int>((2 * a * b + c) / (2 * c)); }
+
+// The cell as the class library measures it, from the font's Windows metrics.
+// Height < 0: em size -Height; ascent and descent are the metrics scaled to it, rounded.
+// Height > 0: the cell is Height pixels, split in the metrics' proportion; the em
+// size is the one that gives that cell, rounded. Height 0: the default 8 points.
+// Fonts without those metrics use Qt's at an em size of |Height|.
 const ResolvedFont& Resolve(const TFont& font)
 {
     using Key = std::tuple<std::string, int, TFontStyles>;
@@ -296,36 +329,26 @@ const ResolvedFont& Resolve(const TFont& font)
         return it->second;
 
     const std::string family = Fonts::ResolveFamily(font.Name);
-    auto make = [&](int px) {
-        ResolvedFont r;
+    const int h = font.Height() == 0 ? -11 : font.Height();
+    const WinMetrics m = ReadWinMetrics(MakeQFont(family, 64, font.Style));
+    ResolvedFont r;
+    int px = std::abs(h);
+    if (!m.Valid()) {
         r.font = MakeQFont(family, px, font.Style);
-        QFontMetrics m(r.font);
-        r.ascent = m.ascent();
-        r.descent = m.descent();
-        return r;
-    };
-    ResolvedFont result;
-    const int h = font.Height();
-    if (h < 0) {
-        result = make(-h);
-    } else if (h == 0) {
-        result = make(11);
+        const QFontMetrics qm(r.font);
+        r.ascent = qm.ascent();
+        r.descent = qm.descent();
+    } else if (h < 0) {
+        r.ascent = Scale(m.ascent, px, m.upem);
+        r.descent = Scale(m.descent, px, m.upem);
     } else {
-        result = make(1);
-        int bestDiff = std::abs(result.ascent + result.descent - h);
-        for (int px = 2; px <= 2 * h + 2; ++px) {
-            ResolvedFont c = make(px);
-            const int cell = c.ascent + c.descent;
-            const int diff = std::abs(cell - h);
-            if (diff < bestDiff) {
-                result = c;
-                bestDiff = diff;
-            }
-            if (cell > h)
-                break;
-        }
+        px = std::max(1, Scale(h, m.upem, m.ascent + m.descent));
+        r.ascent = Scale(h, m.ascent, m.ascent + m.descent);
+        r.descent = h - r.ascent;
     }
-    return cache.emplace(key, std::move(result)).first->second;
+    if (m.Valid())
+        r.font = MakeQFont(family, px, font.Style);
+    return cache.emplace(key, std::move(r)).first->second;
 }
 
 bool CanDrawText() { return QGuiApplication::instance() != nullptr; }

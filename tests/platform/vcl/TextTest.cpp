@@ -117,14 +117,20 @@ TEST_F(TextTest, HeightsAndSizesGiveFixedGlyphs)
     o.TextOut(3, 4, "Calculate");
     EXPECT_TRUE(bmp.Image() == other.Image());
 
-    // A positive height is a cell height; a negative one is the em height, a smaller cell.
+    // A positive height is the cell height; a negative one the em height, within a larger cell.
     TFont& f = *c.Font;
     for (int cell : {25, 23, 42, 61}) {
         f.SetHeight(cell);
-        EXPECT_NEAR(c.TextHeight("x"), cell, 1) << cell;
+        EXPECT_EQ(c.TextHeight("x"), cell) << cell;
         f.SetHeight(-cell);
-        EXPECT_GT(c.TextHeight("x"), cell) << cell;  // ascent + descent exceeds the em
+        EXPECT_GT(c.TextHeight("x"), cell) << cell;
     }
+    // The generated font's cell is 25 pixels at an em of 15, so both heights draw alike.
+    f.SetHeight(25);
+    o.Font->SetHeight(-15);
+    c.TextOut(3, 40, "R2 = 4.700K");
+    o.TextOut(3, 40, "R2 = 4.700K");
+    EXPECT_TRUE(bmp.Image() == other.Image());
 }
 
 TEST_F(TextTest, DrawingTextLeavesTheAttributes)
