@@ -9,6 +9,6 @@
 TInterruptHandler DosGetVector(uint8_t vector);
 void DosSetVector(uint8_t vector, TInterruptHandler handler);
 
-// 48h: allocation of a block of paragraphs (16 bytes). This machine grants none; it answers
-// false with the largest free block in paragraphs.
+// 48h: allocation of a block of paragraphs (16 bytes): whether it fits, with the largest free
+// block in paragraphs. No block is held for the caller; only the save buffers take memory.
 bool DosAllocate(uint16_t paragraphs, uint16_t& largestFree);

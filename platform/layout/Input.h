@@ -86,6 +86,7 @@ class TScriptedInput : public TInputSource {
   size_t Taken = 0;
 };
 
-// The machine's present input source (none at start: Input() then throws TInputExhausted).
+// The machine's present input source (none at start: a wait on Input() then throws
+// TInputExhausted).
 void SetInputSource(TInputSource* source);
 TInputSource& Input();

@@ -1,0 +1,268 @@
+// The presenter: the Qt window that shows the emulated screen, the rendering of the driver's
+// named fonts, and the PNG dump.
+#include "platform/layout/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "platform/layout/Fonts.h"
+#include "platform/layout/Input.h"
+#include "platform/layout/Screen.h"
+
+namespace {
+
+// The free fonts that stand in for the driver's named fonts.
+const std::map<std::string, const char*> FontFiles = {
+    {"Helv Normal 12", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"Helv Normal 8", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"Tms Rmn Bold 16", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
+    {"Helv Narrow 8pt", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
+    {"Helv Narrow 24", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
+    {"Helv Narrow 12", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
+    {"Tms Rmn Bold 12", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
+    {"Parthenon 24", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+};
+
+std::unique_ptr<QApplication>& OwnApplication() {
+  static std::unique_ptr<QApplication> app;
+  return app;
+}
+
+void EnsureApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return;
+  if (!CanOpenDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  OwnApplication() = std::make_unique<QApplication>(argc, argv);
+}
+
+// One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
+TFontFace RenderFace(const std::string& name, const QString& family, bool bold, int pixelSize) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setKerning(false);
+  QFontMetrics metrics(font);
+  int baseline = metrics.capHeight() + 1;
+  TFontFace face;
+  face.Name = name;
+  face.Height = baseline + metrics.descent();
+  for (int c = 32; c < 256; ++c) {
+    if (c == 127) continue;
+    QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<uint8_t>(c)))));
+    int width = metrics.horizontalAdvance(text);
+    if (width <= 0) continue;
+    QImage image(width, face.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(0, baseline, text);
+    }
+    TGlyph& glyph = face.Glyphs[c];
+    glyph.Width = width;
+    int stride = (width + 7) / 8;
+    glyph.Bits.assign(static_cast<size_t>(stride) * face.Height, 0);
+    for (int y = 0; y < face.Height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (qGray(image.pixel(x, y)) < 128) glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+  }
+  return face;
+}
+
+QImage ScreenImage() {
+  QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+  PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+  return image;
+}
+
+// Code page 437 byte of a typed character, 0 where the code page has none.
+uint8_t Cp437Of(char32_t code) {
+  static const std::map<char32_t, uint8_t> bytes = [] {
+    std::map<char32_t, uint8_t> m;
+    for (int c = 255; c >= 32; --c) m[Cp437ToUnicode(static_cast<uint8_t>(c))] = static_cast<uint8_t>(c);
+    return m;
+  }();
+  auto it = bytes.find(code);
+  return it == bytes.end() ? 0 : it->second;
+}
+
+class TMachineWidget final : public QWidget, public TInputSource {
+ public:
+  TMachineWidget() : Image(ScreenWidth, ScreenHeight, QImage::Format_RGB32) {
+    setWindowTitle("Ambrith");
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setMinimumSize(ScreenWidth, ScreenHeight);
+    int scale = 1;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QSize room = screen->availableSize() * 9 / 10;
+      scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
+    }
+    resize(ScreenWidth * scale, ScreenHeight * scale);
+  }
+
+  TInputEvent WaitEvent() override {
+    while (Queue.empty()) {
+      if (Closed) throw TMachineClosed("the machine's window was closed");
+      update();
+      QEventLoop loop;
+      Loop = &loop;
+      loop.exec();
+      Loop = nullptr;
+    }
+    TInputEvent event = Queue.front();
+    Queue.pop_front();
+    return event;
+  }
+
+  bool PollEvent(TInputEvent& event) override {
+    update();
+    QCoreApplication::processEvents();
+    if (Queue.empty()) return false;
+    event = Queue.front();
+    Queue.pop_front();
+    return true;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(Image.bits()), Image.bytesPerLine() / 4);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawImage(Placement(), Image);
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+      case Qt::Key_Tab: Push(shift ? KeyShiftTab() : KeyTab()); return;
+      case Qt::Key_Backtab: Push(KeyShiftTab()); return;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: Push(KeyEnter()); return;
+      case Qt::Key_Escape: Push(KeyEscape()); return;
+      case Qt::Key_Backspace: Push(KeyBackspace()); return;
+      case Qt::Key_Up: Push(KeyUp()); return;
+      case Qt::Key_Down: Push(KeyDown()); return;
+      case Qt::Key_Left: Push(KeyLeft()); return;
+      case Qt::Key_Right: Push(KeyRight()); return;
+      case Qt::Key_Home: Push(KeyEvent(ScanHome, 0)); return;
+      case Qt::Key_End: Push(KeyEvent(ScanEnd, 0)); return;
+      case Qt::Key_Delete: Push(KeyEvent(ScanDelete, 0)); return;
+      default: break;
+    }
+    QString text = e->text();
+    if (text.size() == 1 && text[0].unicode() >= 32)
+      if (uint8_t c = Cp437Of(text[0].unicode())) Push(KeyChar(static_cast<char>(c)));
+  }
+
+  void mouseMoveEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseMove, e); }
+  void mousePressEvent(QMouseEvent* e) override { PushMouse(TInputKind::MousePress, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseRelease, e); }
+
+  void closeEvent(QCloseEvent* e) override {
+    Closed = true;
+    if (Loop) Loop->quit();
+    e->accept();
+  }
+
+ private:
+  // The screen integer-scaled and centred; the 640 x 480 screen keeps its 4:3 shape.
+  QRect Placement() const {
+    int scale = std::max(1, std::min(width() / ScreenWidth, height() / ScreenHeight));
+    int w = ScreenWidth * scale, h = ScreenHeight * scale;
+    return {(width() - w) / 2, (height() - h) / 2, w, h};
+  }
+
+  void Push(const TInputEvent& event) {
+    Queue.push_back(event);
+    if (Loop) Loop->quit();
+  }
+
+  void PushMouse(TInputKind kind, QMouseEvent* e) {
+    QRect place = Placement();
+    QPoint p = e->position().toPoint() - place.topLeft();
+    int scale = place.width() / ScreenWidth;
+    int x = p.x() / scale, y = p.y() / scale;
+    if (p.x() < 0 || p.y() < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
+    int buttons = ((e->buttons() & Qt::LeftButton) ? 1 : 0) | ((e->buttons() & Qt::RightButton) ? 2 : 0);
+    TInputEvent event;
+    event.Kind = kind;
+    event.X = x;
+    event.Y = y;
+    event.Buttons = buttons;
+    Push(event);
+  }
+
+  QImage Image;
+  std::deque<TInputEvent> Queue;
+  QEventLoop* Loop = nullptr;
+  bool Closed = false;
+};
+
+std::unique_ptr<TMachineWidget>& Window() {
+  static std::unique_ptr<TMachineWidget> window;
+  return window;
+}
+
+}  // namespace
+
+bool CanOpenDisplay() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+bool StartMachineWindow(int& argc, char** argv) {
+  if (!CanOpenDisplay()) return false;
+  EnsureApplication(argc, argv);
+  LoadDriverFonts();
+  Window() = std::make_unique<TMachineWidget>();
+  Window()->show();
+  SetInputSource(Window().get());
+  return true;
+}
+
+void StopMachineWindow() {
+  SetInputSource(nullptr);
+  Window().reset();
+}
+
+void RefreshMachineWindow() {
+  if (!Window()) return;
+  Window()->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void LoadDriverFonts() {
+  static int argc = 1;
+  static char name[] = "machine";
+  static char* argv[] = {name, nullptr};
+  EnsureApplication(argc, argv);
+  for (const TFontName& font : DriverFontNames) {
+    int id = QFontDatabase::addApplicationFont(FontFiles.at(font.Name));
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) continue;  // the font package is missing: the cell font stands in
+    bool bold = std::string(FontFiles.at(font.Name)).find("Bold") != std::string::npos;
+    RegisterFontFace(RenderFace(font.Name, families.first(), bold, font.PixelHeight));
+  }
+}
+
+bool SaveScreenPng(const std::string& path) { return ScreenImage().save(QString::fromStdString(path), "PNG"); }
