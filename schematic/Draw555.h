@@ -11,5 +11,6 @@ extern int32_t GridX;
 extern int32_t GridY;
 
 // Draws the script lines of Holder inside Area of Canvas; ShowValues prints the values
-// of resistors and capacitors beside their names.
-void DrawCircuit(TStringHolder* Holder, TCanvas* Canvas, const TRect& Area, bool ShowValues);
+// of resistors and capacitors beside their names. A grid or number field that is not a
+// decimal number abandons the drawing at its token; the result is then false.
+bool DrawCircuit(TStringHolder* Holder, TCanvas* Canvas, const TRect& Area, bool ShowValues);
