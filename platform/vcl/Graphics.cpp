@@ -42,9 +42,10 @@ std::string Hex(TColor c)
 class Raster {
 public:
     explicit Raster(QImage* image)
-        : FImage(image && !image->isNull() ? image : nullptr),
-          FWidth(FImage ? FImage->width() : 0),
-          FHeight(FImage ? FImage->height() : 0)
+        : FBits(image && !image->isNull() ? image->bits() : nullptr),
+          FStride(FBits ? image->bytesPerLine() : 0),
+          FWidth(FBits ? image->width() : 0),
+          FHeight(FBits ? image->height() : 0)
     {
     }
 
@@ -55,7 +56,7 @@ public:
     {
         if (x < 0 || y < 0 || x >= FWidth || y >= FHeight)
             return;
-        reinterpret_cast<QRgb*>(FImage->scanLine(static_cast<int>(y)))[x] = c;
+        Row(y)[x] = c;
     }
 
     // Pixels x0..x1 (inclusive) of row y.
@@ -67,7 +68,7 @@ public:
         x1 = std::min<int64_t>(x1, FWidth - 1);
         if (x0 > x1)
             return;
-        QRgb* row = reinterpret_cast<QRgb*>(FImage->scanLine(static_cast<int>(y)));
+        QRgb* row = Row(y);
         std::fill(row + x0, row + x1 + 1, c);
     }
 
@@ -81,7 +82,10 @@ public:
     }
 
 private:
-    QImage* FImage;
+    QRgb* Row(int64_t y) const { return reinterpret_cast<QRgb*>(FBits + y * FStride); }
+
+    uchar* FBits;
+    int64_t FStride;
     int64_t FWidth;
     int64_t FHeight;
 };
@@ -117,9 +121,6 @@ struct PenStamp {
     }
 };
 
-// n / d rounded, halves up; n >= 0, d > 0.
-int64_t DivRoundHalfUp(__int128 n, int64_t d) { return static_cast<int64_t>((2 * n + d) / (2 * static_cast<__int128>(d))); }
-
 // The line from (x0, y0) to (x1, y1) without its last pixel. Step i along the major
 // axis puts the minor coordinate at round(i * minor / major), halves away from the
 // start, so a line and its mirror image are mirror images. Only the steps that can
@@ -150,13 +151,24 @@ void DrawLine(const PenStamp& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y
         first = std::max(first, major0 - (extent + margin - 1));
         last = std::min(last, major0 + margin);
     }
+    if (first > last)
+        return;
+    // Minor offset floor((2 i minor + steps) / (2 steps)), walked with its remainder.
     const int64_t minorLen = xMajor ? ady : adx;
+    const int64_t den = 2 * steps;
+    const __int128 n0 = static_cast<__int128>(2 * first) * minorLen + steps;
+    int64_t m = static_cast<int64_t>(n0 / den);
+    int64_t rem = static_cast<int64_t>(n0 % den);
     for (int64_t i = first; i <= last; ++i) {
-        const int64_t m = DivRoundHalfUp(static_cast<__int128>(i) * minorLen, steps);
         if (xMajor)
             pen.Pixel(x0 + sx * i, y0 + sy * m);
         else
             pen.Pixel(x0 + sx * m, y0 + sy * i);
+        rem += 2 * minorLen;
+        if (rem >= den) {
+            rem -= den;
+            ++m;
+        }
     }
 }
 
@@ -176,21 +188,61 @@ int64_t ISqrt(__int128 n)
 // Pixels of the ellipse inscribed in a box of W x H pixels at (Left, Top): a pixel
 // belongs to it when its centre lies inside or on the ellipse through the box's edges.
 // Worked in doubled coordinates relative to the centre, so the sets are exact and
-// symmetric for even and odd sizes.
+// symmetric for even and odd sizes. Rows are computed once, for rows first..last only.
 class EllipseShape {
 public:
-    EllipseShape(int64_t left, int64_t top, int64_t w, int64_t h) : FLeft(left), FTop(top), FW(w), FH(h) {}
+    EllipseShape(int64_t left, int64_t top, int64_t w, int64_t h, int64_t first, int64_t last)
+        : FLeft(left), FTop(top), FW(w), FH(h), FFirst(first - 1)
+    {
+        for (int64_t j = first - 1; j <= last + 1; ++j) {
+            Span s;
+            s.inside = Compute(j, s.l, s.r);
+            FRows.push_back(s);
+        }
+    }
 
-    // Columns (absolute) of row j (0..H-1) inside the ellipse; false when none.
-    bool Row(int64_t j, int64_t& l, int64_t& r) const
+    // Row j split into its outline pixels [l, r] minus the interior [il, ir] (empty when
+    // il > ir); outline pixels are those with a 4-neighbour outside.
+    bool Outline(int64_t j, int64_t& l, int64_t& r, int64_t& il, int64_t& ir) const
+    {
+        const Span& s = At(j);
+        if (!s.inside)
+            return false;
+        l = s.l;
+        r = s.r;
+        il = l + 1;
+        ir = r - 1;
+        for (const Span* n : {&At(j - 1), &At(j + 1)}) {
+            if (!n->inside) {
+                il = r + 1;
+                break;
+            }
+            il = std::max(il, n->l);
+            ir = std::min(ir, n->r);
+        }
+        return true;
+    }
+
+private:
+    struct Span {
+        bool inside = false;
+        int64_t l = 0, r = 0;
+    };
+
+    const Span& At(int64_t j) const { return FRows[static_cast<size_t>(j - FFirst)]; }
+
+    // Columns (absolute) of row j inside the ellipse; false when none.
+    bool Compute(int64_t j, int64_t& l, int64_t& r) const
     {
         if (j < 0 || j >= FH)
             return false;
-        const __int128 w = FW, h = FH;
-        const __int128 dy = 2 * j + 1 - FH;
-        // |dx| <= sqrt(W^2 - dy^2 W^2 / H^2), dx of the parity of W - 1.
-        const __int128 lim = (w * w * h * h - dy * dy * w * w) / (h * h);
-        int64_t m = ISqrt(lim);
+        using U = unsigned __int128;
+        const U w = static_cast<U>(FW), h = static_cast<U>(FH);
+        const int64_t dyAbs = std::llabs(2 * j + 1 - FH);
+        const U dy = static_cast<U>(dyAbs);
+        // dx^2 <= W^2 (H^2 - dy^2) / H^2, dx of the parity of W - 1.
+        const U lim = w * w * (h * h - dy * dy) / (h * h);
+        int64_t m = ISqrt(static_cast<__int128>(lim));
         if (((m - (FW - 1)) & 1) != 0)
             --m;
         if (m < 0)
@@ -200,35 +252,8 @@ public:
         return true;
     }
 
-    // Row j split into its outline pixels (those with a 4-neighbour outside) and the
-    // interior [il, ir] between them (empty when il > ir).
-    bool Outline(int64_t j, int64_t& l, int64_t& r, int64_t& il, int64_t& ir) const
-    {
-        if (!Row(j, l, r))
-            return false;
-        int64_t al, ar, bl, br;
-        il = l + 1;
-        ir = r - 1;
-        if (Row(j - 1, al, ar)) {
-            il = std::max(il, al);
-            ir = std::min(ir, ar);
-        } else {
-            il = r + 1;
-        }
-        if (Row(j + 1, bl, br)) {
-            il = std::max(il, bl);
-            ir = std::min(ir, br);
-        } else {
-            il = r + 1;
-        }
-        return true;
-    }
-
-    int64_t Top() const { return FTop; }
-    int64_t Height() const { return FH; }
-
-private:
-    int64_t FLeft, FTop, FW, FH;
+    int64_t FLeft, FTop, FW, FH, FFirst;
+    std::vector<Span> FRows;
 };
 
 struct Box {
@@ -242,11 +267,11 @@ Box Normalised(int x1, int y1, int x2, int y2)
                std::max<int64_t>(y1, y2)};
 }
 
-// Rows of the shape that can touch the bitmap (with a pen's margin).
-void VisibleRows(const EllipseShape& e, const Raster& raster, int64_t margin, int64_t& j0, int64_t& j1)
+// Rows (0-based within the box) that can touch the bitmap, with a pen's margin.
+void VisibleRows(const Box& b, const Raster& raster, int64_t margin, int64_t& j0, int64_t& j1)
 {
-    j0 = std::max<int64_t>(0, -margin - e.Top());
-    j1 = std::min<int64_t>(e.Height() - 1, raster.Height() + margin - 1 - e.Top());
+    j0 = std::max<int64_t>(0, -margin - b.t);
+    j1 = std::min<int64_t>(b.b - b.t - 1, raster.Height() + margin - 1 - b.t);
 }
 
 // Angle of a vector given with y pointing down, counter-clockwise on screen, in [0, 2 pi).
@@ -450,10 +475,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     Raster raster = RasterOf(FTarget);
     const PenStamp pen = StampOf(raster, *Pen);
-    const EllipseShape e(b.l, b.t, b.r - b.l, b.b - b.t);
-    const QRgb fill = ToRgb(Brush->Color);
     int64_t j0, j1;
-    VisibleRows(e, raster, pen.width, j0, j1);
+    VisibleRows(b, raster, pen.width, j0, j1);
+    if (j0 > j1)
+        return;
+    const EllipseShape e(b.l, b.t, b.r - b.l, b.b - b.t, j0, j1);
+    const QRgb fill = ToRgb(Brush->Color);
     for (int64_t j = j0; j <= j1; ++j) {
         int64_t l, r, il, ir;
         if (e.Outline(j, l, r, il, ir) && il <= ir)
@@ -487,7 +514,11 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         return;
     Raster raster = RasterOf(FTarget);
     const PenStamp pen = StampOf(raster, *Pen);
-    const EllipseShape e(b.l, b.t, b.r - b.l, b.b - b.t);
+    int64_t j0, j1;
+    VisibleRows(b, raster, pen.width, j0, j1);
+    if (j0 > j1)
+        return;
+    const EllipseShape e(b.l, b.t, b.r - b.l, b.b - b.t, j0, j1);
     // Doubled coordinates: the centre is (l + r, t + b), pixel centres 2x + 1.
     const int64_t cx = b.l + b.r;
     const int64_t cy = b.t + b.b;
@@ -508,8 +539,6 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
             if (onArc(x, y))
                 pen.Pixel(x, y);
     };
-    int64_t j0, j1;
-    VisibleRows(e, raster, pen.width, j0, j1);
     for (int64_t j = j0; j <= j1; ++j) {
         int64_t l, r, il, ir;
         if (!e.Outline(j, l, r, il, ir))

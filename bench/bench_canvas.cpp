@@ -1,0 +1,86 @@
+// Canvas primitives on a page-sized bitmap (650 x 308).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+#include "platform/vcl/Fonts.h"
+#include "platform/vcl/Graphics.h"
+
+namespace {
+
+void BM_LineTo(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    for (auto _ : state) {
+        c.MoveTo(3, 5);
+        c.LineTo(640, 300);
+    }
+}
+BENCHMARK(BM_LineTo);
+
+void BM_Ellipse(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        c.Ellipse(100, 50, 100 + size, 50 + size);
+}
+BENCHMARK(BM_Ellipse)->Arg(6)->Arg(18)->Arg(200);
+
+void BM_Arc(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    for (auto _ : state)
+        c.Arc(100, 50, 118, 68, 109, 68, 109, 50);
+}
+BENCHMARK(BM_Arc);
+
+void BM_Rectangle(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    for (auto _ : state)
+        c.Rectangle(153, 99, 243, 225);
+}
+BENCHMARK(BM_Rectangle);
+
+void BM_TextOut(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    c.Font->Name = "Technical";
+    c.Font->SetSize(11);
+    for (auto _ : state)
+        c.TextOut(20, 40, "R1 10.00K");
+}
+BENCHMARK(BM_TextOut);
+
+void BM_TextWidth(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    c.Font->Name = "Technical";
+    c.Font->SetSize(11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.TextWidth("R1 10.00K"));
+}
+BENCHMARK(BM_TextWidth);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    Fonts::RegisterFontFile(QUORVEL_APPFONT);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
