@@ -311,15 +311,17 @@ uint16_t BigEndian16(const QByteArray& table, int offset)
     return static_cast<uint16_t>((static_cast<uint8_t>(table[offset]) << 8) | static_cast<uint8_t>(table[offset + 1]));
 }
 
-// The font's Windows ascent and descent (OS/2 usWinAscent, usWinDescent) in font units.
-struct WinMetrics {
+// The font's line ascent and descent in font units, from its OS/2 table: the Windows
+// values (usWinAscent, usWinDescent), or the typographic ones when the font asks for
+// them (fsSelection bit 7, USE_TYPO_METRICS).
+struct LineMetrics {
     int64_t upem = 0, ascent = 0, descent = 0;
-    bool Valid() const { return upem > 0 && ascent + descent > 0; }
+    bool Valid() const { return upem > 0 && ascent >= 0 && descent >= 0 && ascent + descent > 0; }
 };
 
-WinMetrics ReadWinMetrics(const QFont& font)
+LineMetrics ReadLineMetrics(const QFont& font)
 {
-    WinMetrics m;
+    LineMetrics m;
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
         return m;
@@ -327,15 +329,21 @@ WinMetrics ReadWinMetrics(const QFont& font)
     if (os2.size() < 78)
         return m;
     m.upem = static_cast<int64_t>(raw.unitsPerEm());
-    m.ascent = BigEndian16(os2, 74);
-    m.descent = BigEndian16(os2, 76);
+    const bool useTypo = (BigEndian16(os2, 62) & 0x80) != 0;
+    if (useTypo) {
+        m.ascent = static_cast<int16_t>(BigEndian16(os2, 68));
+        m.descent = -static_cast<int16_t>(BigEndian16(os2, 70));
+    } else {
+        m.ascent = BigEndian16(os2, 74);
+        m.descent = BigEndian16(os2, 76);
+    }
     return m;
 }
 
 // a * b / c rounded half up, all positive.
 int Scale(int64_t a, int64_t b, int64_t c) { return static_cast<int>((2 * a * b + c) / (2 * c)); }
 
-// The cell as the class library measures it, from the font's Windows metrics.
+// The cell as the class library measures it, from the font's line metrics.
 // Height < 0: em size -Height; ascent and descent are the metrics scaled to it, rounded.
 // Height > 0: the cell is Height pixels, split in the metrics' proportion; the em
 // size is the one that gives that cell, rounded. Height 0: the default 8 points.
@@ -355,7 +363,7 @@ const ResolvedFont& Resolve(const TFont& font)
 
     const std::string family = Fonts::ResolveFamily(font.Name);
     const int h = font.Height() == 0 ? -11 : font.Height();
-    const WinMetrics m = ReadWinMetrics(MakeQFont(family, 64, font.Style));
+    const LineMetrics m = ReadLineMetrics(MakeQFont(family, 64, font.Style));
     ResolvedFont r;
     int px = std::abs(h);
     if (!m.Valid()) {

@@ -125,8 +125,9 @@ TEST_F(TextTest, HeightsAndSizesGiveFixedGlyphs)
         f.SetHeight(-cell);
         EXPECT_GT(c.TextHeight("x"), cell) << cell;
     }
-    // The generated font's cell is 25 pixels at an em of 15, so both heights draw alike.
-    f.SetHeight(25);
+    // The cell height of an em of 15 asks for that em again: both draw alike.
+    f.SetHeight(-15);
+    f.SetHeight(c.TextHeight("x"));
     o.Font->SetHeight(-15);
     c.TextOut(3, 40, "R2 = 4.700K");
     o.TextOut(3, 40, "R2 = 4.700K");
