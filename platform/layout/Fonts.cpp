@@ -29,7 +29,7 @@ const char32_t HighHalf[128] = {
 }  // namespace
 
 const TFontName DriverFontNames[8] = {
-    {"Helv Normal 12", 12}, {"Helv Normal 8", 8},   {"Tms Rmn Bold 16", 16}, {"Helv Narrow 8pt", 11},
+    {"Helv Normal 12", 12}, {"Helv Normal 8", 8},   {"Tms Rmn Bold 16", 16}, {"Helv Narrow 8pt", 8},
     {"Helv Narrow 24", 24}, {"Helv Narrow 12", 12}, {"Tms Rmn Bold 12", 12}, {"Parthenon 24", 24},
 };
 

@@ -40,7 +40,7 @@ void ClearFontFaces();
 // The 8 x 8 cell font as a face, used for any name that has no face of its own.
 const TFontFace& CellFontFace();
 
-// The eight font names of the program's store, with the pixel heights they are rendered at.
+// The eight font names of the program's store, with the size each name gives.
 struct TFontName {
   const char* Name;
   int PixelHeight;

@@ -24,34 +24,39 @@
 
 namespace {
 
-// The free fonts that stand in for the driver's named fonts.
-const std::map<std::string, const char*> FontFiles = {
-    {"Helv Normal 12", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
-    {"Helv Normal 8", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
-    {"Tms Rmn Bold 16", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
-    {"Helv Narrow 8pt", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
-    {"Helv Narrow 24", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
-    {"Helv Narrow 12", "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"},
-    {"Tms Rmn Bold 12", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
-    {"Parthenon 24", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+// The free fonts that stand in for the driver's named fonts: file, pixel size, stretch (percent).
+struct TFontSource {
+  const char* File;
+  int PixelSize;
+  int Stretch;
+};
+constexpr const char* Sans = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+constexpr const char* Narrow = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
+constexpr const char* SerifBold = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
+constexpr const char* Display = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+// The sizes keep the program's texts within the clip boxes it gives them ("READY" within 52
+// pixels, the spaced maker's name within 148).
+const std::map<std::string, TFontSource> FontSources = {
+    {"Helv Normal 12", {Sans, 12, 100}},      {"Helv Normal 8", {Sans, 8, 100}},
+    {"Tms Rmn Bold 16", {SerifBold, 16, 100}}, {"Helv Narrow 8pt", {Narrow, 11, 100}},
+    {"Helv Narrow 24", {Narrow, 18, 100}},    {"Helv Narrow 12", {Narrow, 12, 100}},
+    {"Tms Rmn Bold 12", {SerifBold, 12, 100}}, {"Parthenon 24", {Display, 22, 72}},
 };
 
-std::unique_ptr<QApplication>& OwnApplication() {
-  static std::unique_ptr<QApplication> app;
-  return app;
-}
-
+// An application made here lives to the end of the process: destroying it among the static
+// destructors would outlive Qt's own thread storage.
 void EnsureApplication(int& argc, char** argv) {
   if (QCoreApplication::instance()) return;
   if (!CanOpenDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  OwnApplication() = std::make_unique<QApplication>(argc, argv);
+  new QApplication(argc, argv);
 }
 
 // One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
-TFontFace RenderFace(const std::string& name, const QString& family, bool bold, int pixelSize) {
+TFontFace RenderFace(const std::string& name, const QString& family, const TFontSource& source) {
   QFont font(family);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
+  font.setPixelSize(source.PixelSize);
+  font.setBold(std::string(source.File).find("Bold") != std::string::npos);
+  if (source.Stretch != 100) font.setStretch(source.Stretch);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
@@ -257,11 +262,10 @@ void LoadDriverFonts() {
   static char* argv[] = {name, nullptr};
   EnsureApplication(argc, argv);
   for (const TFontName& font : DriverFontNames) {
-    int id = QFontDatabase::addApplicationFont(FontFiles.at(font.Name));
-    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    const TFontSource& source = FontSources.at(font.Name);
+    QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
     if (families.isEmpty()) continue;  // the font package is missing: the cell font stands in
-    bool bold = std::string(FontFiles.at(font.Name)).find("Bold") != std::string::npos;
-    RegisterFontFace(RenderFace(font.Name, families.first(), bold, font.PixelHeight));
+    RegisterFontFace(RenderFace(font.Name, families.first(), source));
   }
 }
 
