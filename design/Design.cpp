@@ -5,6 +5,8 @@
 
 #include "design/Global.h"
 #include "design/Misc.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/Graphics.h"
 
 TDesignHooks DesignHooks;
 
@@ -29,6 +31,90 @@ void ErrorBox(const std::string& text)
 {
     if (DesignHooks.ErrorBox)
         DesignHooks.ErrorBox(text);
+}
+
+void SetCaption(const std::string& text)
+{
+    if (DesignHooks.SetCaption)
+        DesignHooks.SetCaption(text);
+}
+
+void SetLabelCaption(int label, const std::string& text)
+{
+    if (DesignHooks.SetLabelCaption)
+        DesignHooks.SetLabelCaption(label, text);
+}
+
+void SetEnabled(int control, bool enabled)
+{
+    if (DesignHooks.SetEnabled)
+        DesignHooks.SetEnabled(control, enabled);
+}
+
+// What differs between the four set-ups.
+struct TModeSetup {
+    const char* Caption;
+    int FirstScriptLine;  // of SHCircuits, counted from 0; ten lines
+    double StartC1;       // E12[0] / 10^Decade
+    int32_t Decade;
+};
+
+constexpr TModeSetup ModeSetups[4] = {
+    {"Astable, Duty Cycle > 50%", 1, 1e-6, 8},
+    {"Astable, Duty Cycle = 50%", 12, 1e-8, 10},
+    {"Astable, Duty Cycle < 50%", 23, 1e-6, 8},
+    {"Monostable  (one-shot)", 34, 1e-3, 5},
+};
+
+void ApplyEntrySettings(int mode)
+{
+    switch (mode) {
+    case 1:
+        SetEnabled(EntryControl + 2, true);
+        break;
+    case 2:
+        DutyCycle = 0.5;
+        SetEntryText(2, FloatToFixed(50, 2, 0));
+        SetEnabled(EntryControl + 2, false);
+        break;
+    case 4:
+        SetLabelCaption(1, "Pulse length");
+        SetLabelCaption(4, "sec");
+        SetEnabled(2, false);
+        SetEnabled(3, false);
+        SetEnabled(EntryControl + 2, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Setup(int mode)
+{
+    const TModeSetup& m = ModeSetups[mode - 1];
+    if (DesignHooks.ShowInputPanels)
+        DesignHooks.ShowInputPanels(true);
+    SetCaption(m.Caption);
+    ApplyEntrySettings(mode);
+    TRect page;
+    if (TBitmap* image = DesignHooks.PageImage) {
+        page = Rect(0, 0, image->Width(), image->Height());
+        image->Canvas()->Brush->Color = clWhite;
+        image->Canvas()->FillRect(page);
+    }
+    if (TStringList* buffer = DesignHooks.Buffer) {
+        buffer->Clear();
+        const TStringList* circuits = DesignHooks.Circuits;
+        for (int i = m.FirstScriptLine; circuits && i < m.FirstScriptLine + 10 && i < circuits->Count(); ++i)
+            buffer->Add((*circuits)[i]);
+    }
+    SchematicRect = page;
+    if (DesignHooks.DrawSchematic)
+        DesignHooks.DrawSchematic(false);
+    C1 = m.StartC1;
+    CapIndex = 0;
+    CapDecade = m.Decade;
+    C2 = 1e-8;
 }
 
 void DivideC1()
@@ -60,6 +146,11 @@ long double KFactor()
 }
 
 }  // namespace
+
+void SetupAstableAbove50() { Setup(1); }
+void SetupAstable50() { Setup(2); }
+void SetupAstableBelow50() { Setup(3); }
+void SetupMonostable() { Setup(4); }
 
 void SolveAstableAbove50()
 {
@@ -177,6 +268,42 @@ void DrawVout(bool OneShot)
     }
     std::string high, low;
     VoutTexts(OneShot, high, low);
-    if (DesignHooks.PaintVout)
-        DesignHooks.PaintVout(OneShot, high, low);
+    TBitmap* image = DesignHooks.VoutImage;
+    if (!image)
+        return;
+    TCanvas* canvas = image->Canvas();
+    const int w = image->Width();
+    const int h = image->Height();
+    const int m = w / 20;
+    const int s = w - 2 * m;
+    const int middle = h / 2;
+    const int textRow = (5 * (h / 2)) / 4;
+    canvas->Brush->Color = clWhite;
+    canvas->FillRect(Rect(0, 0, w, h));
+    canvas->Font->Name = FontName;
+    canvas->Font->SetSize(10);
+    canvas->Font->SetSize(Scaled(10));
+    if (OneShot) {
+        const int end = m + (3 * s) / 4;
+        canvas->MoveTo(m, middle);
+        canvas->LineTo(m, 0);
+        canvas->LineTo(end, 0);
+        canvas->LineTo(end, middle);
+        canvas->LineTo(m + s, middle);
+        canvas->TextOut(0, textRow, high);
+        return;
+    }
+    const int p = s / 2;
+    const int hi = static_cast<int>(p * static_cast<long double>(DutyCycle));
+    canvas->MoveTo(m, middle);
+    canvas->LineTo(m, 0);
+    canvas->LineTo(m + hi, 0);
+    canvas->LineTo(m + hi, middle);
+    canvas->LineTo(m + p, middle);
+    canvas->LineTo(m + p, 0);
+    canvas->LineTo(m + p + hi, 0);
+    canvas->LineTo(m + p + hi, middle);
+    canvas->LineTo(m + s, middle);
+    canvas->TextOut(0, textRow, high);
+    canvas->TextOut(w / 2, textRow, low);
 }

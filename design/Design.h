@@ -1,22 +1,43 @@
 #pragma once
-// Solvers of the four design modes and what they keep of a solution.
+// Set-ups and solvers of the four design modes, what they keep of a solution, and the
+// output panel.
 #include <functional>
 #include <string>
 
-// What the engine asks of the window around it. The main window fills these in;
-// tests put recorders in their place. An empty hook does nothing (an empty entry text).
+class TBitmap;
+class TStringList;
+
+// What the engine reaches of the main window. The window fills these in; tests put
+// bitmaps, lists and recorders in their place. A missing bitmap or list is not drawn
+// on or filled; an empty hook does nothing (an empty entry text).
 struct TDesignHooks {
+    TBitmap* PageImage = nullptr;   // Image2: every page and schematic
+    TBitmap* VoutImage = nullptr;   // Image5: the output panel
+    TStringList* Circuits = nullptr;  // SHCircuits: the drawing scripts
+    TStringList* Buffer = nullptr;    // SHBuffer: the script block on show
     // DrawCircuit(SHBuffer, Image2's canvas, SchematicRect, ShowValues)
     std::function<void(bool ShowValues)> DrawSchematic;
-    // paints the output panel on Image5: OneShot, the "tH = " and "tL = " texts
-    std::function<void(bool OneShot, const std::string& High, const std::string& Low)> PaintVout;
     // the modal error box with one OK button
     std::function<void(const std::string& Text)> ErrorBox;
     // texts of NumEdit1 (1) and NumEdit2 (2)
     std::function<std::string(int Entry)> EntryText;
     std::function<void(int Entry, const std::string& Text)> SetEntryText;
+    // ShowInputPanels of the window: group boxes, labels and the duty entry reset
+    std::function<void(bool Show)> ShowInputPanels;
+    std::function<void(const std::string& Text)> SetCaption;
+    // captions of Label1 to Label4 (1 to 4)
+    std::function<void(int Label, const std::string& Text)> SetLabelCaption;
+    // enabled state of a label (1 to 4) or of an entry (EntryControl + 1 or + 2)
+    std::function<void(int Control, bool Enabled)> SetEnabled;
 };
+constexpr int EntryControl = 10;
 extern TDesignHooks DesignHooks;
+
+// Set-ups of the four design modes: panels, caption, entries, bare schematic, start C1.
+void SetupAstableAbove50();
+void SetupAstable50();
+void SetupAstableBelow50();
+void SetupMonostable();
 
 void SolveAstableAbove50();
 void SolveAstable50();
@@ -24,7 +45,8 @@ void SolveAstableBelow50();
 void SolveMonostable();
 void StoreCalcValues();
 
-// The output panel: sets TimeHigh and TimeLow in the astable modes and paints.
+// The output panel on Image5: sets TimeHigh and TimeLow in the astable modes, draws the
+// wave and the two time texts.
 void DrawVout(bool OneShot);
 // Its two time texts ("tH = 600.0us", "tL = 400.0us"; the monostable's second is empty).
 void VoutTexts(bool OneShot, std::string& High, std::string& Low);

@@ -8,6 +8,8 @@
 #include "design/Design.h"
 #include "design/Global.h"
 #include "design/Misc.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/Graphics.h"
 
 namespace {
 
@@ -16,7 +18,9 @@ struct SolverFixture : ::testing::Test {
     std::map<int, std::string> entries;
     std::vector<std::string> errors;
     std::vector<bool> schematics;
-    std::vector<std::string> panel;
+    std::vector<std::string> panel;  // the texts drawn on the output panel
+    TBitmap vout{203, 58};
+    std::vector<std::string> voutLog;
 
     void SetUp() override
     {
@@ -27,14 +31,30 @@ struct SolverFixture : ::testing::Test {
         schematics.clear();
         panel.clear();
         DesignHooks.DrawSchematic = [this](bool v) { schematics.push_back(v); };
-        DesignHooks.PaintVout = [this](bool, const std::string& h, const std::string& l) {
-            panel = {h, l};
-        };
+        voutLog.clear();
+        vout.Canvas()->SetRecorder(&voutLog);
+        DesignHooks.VoutImage = &vout;
         DesignHooks.ErrorBox = [this](const std::string& t) { errors.push_back(t); };
         DesignHooks.EntryText = [this](int e) { return entries[e]; };
         DesignHooks.SetEntryText = [this](int e, const std::string& t) { entries[e] = t; };
     }
     void TearDown() override { DesignHooks = TDesignHooks{}; }
+
+    // The quoted texts of the panel's last painting.
+    void ReadPanel()
+    {
+        panel.clear();
+        for (const auto& line : voutLog) {
+            if (line.rfind("FillRect", 0) == 0)
+                panel.clear();
+            if (line.rfind("TextOut", 0) != 0)
+                continue;
+            const size_t a = line.find('"'), b = line.find('"', a + 1);
+            panel.push_back(line.substr(a + 1, b - a - 1));
+        }
+        if (panel.size() == 1)
+            panel.push_back("");
+    }
 
     void Solve(int mode)
     {
@@ -106,6 +126,7 @@ TEST_F(SolverFixture, ModeTwoWritesFiftyAndHalfPeriods)
     C1 = 1e-8;
     CapDecade = 10;
     Solve(2);
+    ReadPanel();
     EXPECT_EQ(entries[2], "50");
     EXPECT_EQ(DutyCycle, 0.5);
     EXPECT_EQ(TimeHigh, 5e-4);
@@ -168,7 +189,9 @@ TEST_F(SolverFixture, ModeTwoFailureLeavesTheSolutionAlone)
     Frequency = 2e6;
     C1 = 1e-7;
     CapDecade = 9;
+    voutLog.clear();
     Solve(2);
+    ReadPanel();
     EXPECT_EQ(errors, std::vector<std::string>{"Solution not found."});
     EXPECT_FALSE(SolutionShown);
     EXPECT_TRUE(schematics.empty());
@@ -225,13 +248,16 @@ TEST_F(SolverFixture, OutputPanelTextsChooseUnitAndDecimals)
         Frequency = c.f;
         DutyCycle = c.duty;
         DrawVout(false);
+        ReadPanel();
         EXPECT_EQ(panel, (std::vector<std::string>{c.high, c.low})) << c.f;
     }
     EXPECT_DOUBLE_EQ(TimeHigh, 0.5 / 5000);
     entries[1] = "1";
     DrawVout(true);
+    ReadPanel();
     EXPECT_EQ(panel, (std::vector<std::string>{"tH = 1 sec", ""}));
     entries[1] = " 1.100";
     DrawVout(true);
+    ReadPanel();
     EXPECT_EQ(panel[0], "tH =  1.100 sec");
 }

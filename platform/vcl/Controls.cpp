@@ -1,0 +1,713 @@
+#include "platform/vcl/Controls.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "platform/vcl/Fonts.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win32/Windows.h"
+
+int MulDiv(int Number, int Numerator, int Denominator)
+{
+    if (Denominator == 0)
+        return -1;
+    const long long p = static_cast<long long>(Number) * Numerator;
+    const long long half = std::llabs(static_cast<long long>(Denominator)) / 2;
+    long long q = (std::llabs(p) + half) / std::llabs(static_cast<long long>(Denominator));
+    if ((p < 0) != (Denominator < 0))
+        q = -q;
+    return static_cast<int>(q);
+}
+
+QFont QtFont(const TFont& Font)
+{
+    QFont f(QString::fromStdString(Fonts::ResolveFamily(Font.Name)));
+    f.setBold(Font.Style & fsBold);
+    f.setItalic(Font.Style & fsItalic);
+    f.setUnderline(Font.Style & fsUnderline);
+    f.setStrikeOut(Font.Style & fsStrikeOut);
+    const int h = Font.Height();
+    if (h < 0) {
+        f.setPixelSize(-h);
+    } else if (h > 0) {
+        // A cell height: scale the em so that ascent + descent comes to h.
+        QFont probe = f;
+        probe.setPixelSize(100);
+        const QFontMetrics m(probe);
+        const int cell = std::max(1, m.ascent() + m.descent());
+        f.setPixelSize(std::max(1, h * 100 / cell));
+    } else {
+        f.setPointSize(8);
+    }
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------
+// Repainting of images after every event: drawing goes to the bitmaps, and whatever an
+// event handler drew is shown once the event is done.
+
+namespace {
+
+std::set<QWidget*>& ImageWidgets()
+{
+    static std::set<QWidget*> widgets;
+    return widgets;
+}
+
+bool gRepaintQueued = false;
+
+void QueueRepaint()
+{
+    if (gRepaintQueued || !QCoreApplication::instance())
+        return;
+    gRepaintQueued = true;
+    QTimer::singleShot(0, [] {
+        gRepaintQueued = false;
+        for (QWidget* w : ImageWidgets())
+            w->update();
+    });
+}
+
+class TRepaintFilter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Show:
+            QueueRepaint();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void InstallRepaintFilter()
+{
+    static TRepaintFilter* filter = nullptr;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new TRepaintFilter;
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton)
+{
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= ssShift;
+    if (m & Qt::AltModifier)
+        s |= ssAlt;
+    if (m & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (b & Qt::LeftButton)
+        s |= ssLeft;
+    if (b & Qt::RightButton)
+        s |= ssRight;
+    if (b & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+
+TMouseButton ButtonOf(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+QColor QtColor(TColor c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+struct TControl::TWidgetRef {
+    QPointer<QWidget> Widget;
+};
+
+TControl::TControl(TComponent* AOwner, QWidget* Widget)
+    : TComponent(AOwner), FWidget(std::make_unique<TWidgetRef>())
+{
+    FWidget->Widget = Widget;
+    FFont.Name = "Technical";
+    InstallRepaintFilter();
+}
+
+TControl::~TControl()
+{
+    SetParent(nullptr);
+    delete FWidget->Widget.data();
+}
+
+QWidget* TControl::Widget() const
+{
+    return FWidget->Widget.data();
+}
+
+void TControl::SetParent(TWinControl* Parent)
+{
+    if (Parent == FParent)
+        return;
+    if (FParent) {
+        auto& list = FParent->FControls;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        if (Widget())
+            Widget()->setParent(nullptr);
+    }
+    FParent = Parent;
+    if (FParent) {
+        FParent->FControls.push_back(this);
+        if (Widget() && FParent->Widget()) {
+            Widget()->setParent(FParent->Widget());
+            PlaceWidget();
+            Widget()->setVisible(FVisible);
+        }
+        FParent->Realign();
+    }
+}
+
+void TControl::SetBounds(int Left, int Top, int Width, int Height)
+{
+    Width = std::max(0, Width);
+    Height = std::max(0, Height);
+    if (Left == FLeft && Top == FTop && Width == FWidth && Height == FHeight)
+        return;
+    FLeft = Left;
+    FTop = Top;
+    FWidth = Width;
+    FHeight = Height;
+    PlaceWidget();
+    BoundsChanged();
+    if (FParent && FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::PlaceWidget()
+{
+    if (!Widget() || Widget()->isWindow())
+        return;
+    Widget()->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    FAlign = Value;
+    if (FParent)
+        FParent->Realign();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    FVisible = Value;
+    if (Widget() && (FParent || !Value))
+        Widget()->setVisible(Value);
+}
+
+void TControl::SetEnabled(bool Value)
+{
+    FEnabled = Value;
+    if (Widget())
+        Widget()->setEnabled(Value);
+}
+
+void TControl::SetCaption(const std::string& Value)
+{
+    FCaption = Value;
+    CaptionChanged();
+}
+
+void TControl::SetColor(TColor Value)
+{
+    FColor = Value;
+    ColorChanged();
+}
+
+void TControl::ColorChanged()
+{
+    if (!Widget())
+        return;
+    QPalette p = Widget()->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QtColor(FColor));
+        p.setColor(group, QPalette::Base, QtColor(FColor));
+    }
+    Widget()->setPalette(p);
+    Widget()->setAutoFillBackground(true);
+}
+
+void TControl::SetFont(const TFont& Value)
+{
+    FFont = Value;
+    FontChanged();
+}
+
+void TControl::FontChanged()
+{
+    ApplyFont();
+}
+
+void TControl::ApplyFont()
+{
+    if (!Widget())
+        return;
+    Widget()->setFont(QtFont(FFont));
+    // Disabled controls keep the platform's grey.
+    QPalette p = Widget()->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, QtColor(FFont.Color));
+        p.setColor(group, QPalette::Text, QtColor(FFont.Color));
+        p.setColor(group, QPalette::ButtonText, QtColor(FFont.Color));
+    }
+    Widget()->setPalette(p);
+}
+
+void TControl::SetCursor(TCursor Value)
+{
+    FCursor = Value;
+    if (!Widget())
+        return;
+    const auto* cursor = static_cast<const QCursor*>(Screen->Cursors(Value));
+    if (cursor)
+        Widget()->setCursor(*cursor);
+    else
+        Widget()->unsetCursor();
+}
+
+void TControl::SetTabOrder(int Value)
+{
+    FTabOrder = Value;
+}
+
+void TControl::ChangeScale(int M, int D)
+{
+    const int left = MulDiv(FLeft, M, D);
+    const int top = MulDiv(FTop, M, D);
+    const int right = MulDiv(FLeft + FWidth, M, D);
+    const int bottom = MulDiv(FTop + FHeight, M, D);
+    FFont.SetSize(MulDiv(FFont.Size(), M, D));
+    ApplyFont();
+    SetBounds(left, top, right - left, bottom - top);
+}
+
+TForm* TControl::ParentForm()
+{
+    TControl* c = this;
+    while (c->FParent)
+        c = c->FParent;
+    return dynamic_cast<TForm*>(c);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget) : TControl(AOwner, Widget) {}
+
+TWinControl::~TWinControl()
+{
+    // Children outlive nothing of ours: take them off before our widget goes.
+    while (!FControls.empty())
+        FControls.back()->SetParent(nullptr);
+}
+
+void TWinControl::ChangeScale(int M, int D)
+{
+    TControl::ChangeScale(M, D);
+    const std::vector<TControl*> children = FControls;
+    for (TControl* c : children)
+        c->ChangeScale(M, D);
+    Realign();
+}
+
+void TWinControl::Realign()
+{
+    if (FRealigning)
+        return;
+    FRealigning = true;
+    int top = 0;
+    for (TControl* c : FControls)
+        if (c->Align() == alTop) {
+            c->SetBounds(0, top, ClientWidth(), c->Height());
+            top += c->Height();
+        }
+    for (TControl* c : FControls)
+        if (c->Align() == alClient)
+            c->SetBounds(0, top, ClientWidth(), ClientHeight() - top);
+    FRealigning = false;
+}
+
+void TWinControl::ReapplyFonts()
+{
+    ApplyFont();
+    for (TControl* c : FControls) {
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->ReapplyFonts();
+        else
+            c->ApplyFont();
+    }
+}
+
+void TWinControl::TabChain(std::vector<TControl*>& Chain)
+{
+    std::vector<TControl*> ordered = FControls;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* c : ordered) {
+        if (c->TabOrder() < 0)
+            continue;
+        Chain.push_back(c);
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->TabChain(Chain);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+class TImage::TImageWidget : public QWidget {
+public:
+    explicit TImageWidget(TImage* owner) : FOwner(owner)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        ImageWidgets().insert(this);
+    }
+    ~TImageWidget() override { ImageWidgets().erase(this); }
+    void Detach() { FOwner = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!FOwner)
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const QImage& image = FOwner->FPicture->Image();
+        if (FOwner->FStretch)
+            p.drawImage(rect(), image);
+        else
+            p.drawImage(0, 0, image);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (FOwner && FOwner->OnMouseDown)
+            FOwner->OnMouseDown(FOwner, ButtonOf(e->button()),
+                                ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                                e->position().toPoint().y());
+        QueueRepaint();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (!FOwner)
+            return;
+        const QPoint pt = e->position().toPoint();
+        if (FOwner->OnMouseUp)
+            FOwner->OnMouseUp(FOwner, ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()),
+                              pt.x(), pt.y());
+        if (FOwner && FOwner->OnClick && e->button() == Qt::LeftButton && rect().contains(pt))
+            FOwner->OnClick(FOwner);
+        QueueRepaint();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (FOwner && FOwner->OnMouseMove)
+            FOwner->OnMouseMove(FOwner, ShiftOf(e->modifiers(), e->buttons()),
+                                e->position().toPoint().x(), e->position().toPoint().y());
+    }
+
+private:
+    TImage* FOwner;
+};
+
+TImage::TImage(TComponent* AOwner)
+    : TControl(AOwner, new TImageWidget(this)), FPicture(std::make_unique<TBitmap>())
+{
+}
+
+TImage::~TImage()
+{
+    if (auto* w = static_cast<TImageWidget*>(Widget()))
+        w->Detach();
+}
+
+TCanvas* TImage::Canvas()
+{
+    Invalidate();
+    return FPicture->Canvas();
+}
+
+void TImage::SetStretch(bool Value)
+{
+    FStretch = Value;
+    Invalidate();
+}
+
+void TImage::SetBounds(int Left, int Top, int Width, int Height)
+{
+    TControl::SetBounds(Left, Top, Width, Height);
+    if (!FStretch && (FPicture->Width() != this->Width() || FPicture->Height() != this->Height()))
+        FPicture->SetSize(this->Width(), this->Height());
+    Invalidate();
+}
+
+void TImage::Invalidate()
+{
+    if (Widget())
+        Widget()->update();
+}
+
+// ---------------------------------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox) {}
+
+void TGroupBox::CaptionChanged()
+{
+    if (Widget())
+        static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(Caption()));
+}
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {}
+
+void TPanel::CaptionChanged() {}
+
+// ---------------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
+{
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    AdjustSize();
+}
+
+void TLabel::CaptionChanged()
+{
+    if (Widget())
+        static_cast<QLabel*>(Widget())->setText(QString::fromStdString(Caption()));
+    AdjustSize();
+}
+
+void TLabel::ApplyFont()
+{
+    TControl::ApplyFont();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!FAutoSize || !Widget())
+        return;
+    const QFontMetrics m(Widget()->font());
+    SetBounds(Left(), Top(), m.horizontalAdvance(QString::fromStdString(Caption())), m.height());
+}
+
+// ---------------------------------------------------------------------------------------
+
+class TEdit::TEditWidget : public QLineEdit {
+public:
+    explicit TEditWidget(TEdit* owner) : FOwner(owner)
+    {
+        setAcceptDrops(false);
+        setDragEnabled(false);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    void Detach() { FOwner = nullptr; }
+
+protected:
+    // Every character goes through the owner's KeyPress; what it lets through is typed.
+    bool Pass(char& key)
+    {
+        if (FOwner)
+            FOwner->KeyPress(key);
+        return key != 0;
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int k = e->key();
+        char key = 0;
+        bool character = true;
+        if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            key = 13;
+        else if (k == Qt::Key_Backspace)
+            key = 8;
+        else if (k == Qt::Key_Escape)
+            key = 27;
+        else if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+            key = static_cast<char>(k - Qt::Key_A + 1);
+        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+            key = 0, character = false;  // handled below, one character at a time
+        else
+            character = false;
+
+        if (character) {
+            const char typed = key;
+            if (!Pass(key))
+                return;
+            if (key == typed)
+                QLineEdit::keyPressEvent(e);
+            else
+                insert(QString(QChar(key)));
+            return;
+        }
+        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+            for (const QChar ch : e->text()) {
+                char c = ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f';
+                if (Pass(c))
+                    insert(QString(QChar(c)));
+            }
+            return;
+        }
+        // Keys without a character: moving and deleting as usual; the clipboard and undo
+        // chords that bring no character of their own are refused like control characters.
+        if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+            e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Undo) ||
+            e->matches(QKeySequence::Redo) || e->matches(QKeySequence::SelectAll)) {
+            char c = 0x7f;
+            Pass(c);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        const QString text = e->commitString();
+        for (const QChar ch : text) {
+            char c = ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f';
+            if (Pass(c))
+                insert(QString(QChar(c)));
+        }
+        e->accept();
+    }
+
+    // The X11 selection is not pasted with the middle button.
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)
+            QLineEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)
+            QLineEdit::mouseReleaseEvent(e);
+    }
+
+private:
+    TEdit* FOwner;
+};
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new TEditWidget(this))
+{
+    static_cast<QLineEdit*>(Widget())->setAttribute(Qt::WA_InputMethodEnabled, true);
+    SetColor(clWhite);
+}
+
+std::string TEdit::Text() const
+{
+    return Widget() ? static_cast<QLineEdit*>(Widget())->text().toStdString() : std::string();
+}
+
+void TEdit::SetText(const std::string& Value)
+{
+    if (Widget())
+        static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(Value));
+}
+
+void TEdit::SetMaxLength(int Value)
+{
+    FMaxLength = Value;
+    if (Widget())
+        static_cast<QLineEdit*>(Widget())->setMaxLength(Value > 0 ? Value : 32767);
+}
+
+void TEdit::SetFocus()
+{
+    if (Widget())
+        Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TEdit::Focused() const
+{
+    return Widget() && Widget()->hasFocus();
+}
+
+void TEdit::KeyPress(char& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner, new QListWidget) {}
+
+void TListBox::SetItems(const TStrings& Value)
+{
+    FItems.Assign(Value);
+    if (auto* list = static_cast<QListWidget*>(Widget())) {
+        list->clear();
+        for (const auto& s : FItems.Lines())
+            list->addItem(QString::fromStdString(s));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner, new QPushButton)
+{
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+}
+
+void TBitBtn::SetDefault(bool Value)
+{
+    FDefault = Value;
+    if (Widget())
+        static_cast<QPushButton*>(Widget())->setDefault(Value);
+}
+
+void TBitBtn::CaptionChanged()
+{
+    if (Widget())
+        static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(Caption()));
+}
+
+void TBitBtn::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    if (ModalResult != mrNone)
+        if (TForm* form = ParentForm())
+            form->ModalResult = ModalResult;
+}

@@ -1,0 +1,411 @@
+#include "platform/vcl/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/vcl/Fonts.h"
+
+namespace {
+
+std::function<void(TForm*)>& ModalHandler()
+{
+    static std::function<void(TForm*)> handler;
+    return handler;
+}
+
+std::vector<TForm*>& LiveForms()
+{
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+}  // namespace
+
+TApplication* Application = new TApplication;
+TScreen* Screen = new TScreen;
+
+void SetModalHandler(std::function<void(TForm*)> Handler)
+{
+    ModalHandler() = std::move(Handler);
+}
+
+// ---------------------------------------------------------------------------------------
+
+class TForm::TFormWidget : public QWidget {
+public:
+    explicit TFormWidget(TForm* owner) : FOwner(owner) {}
+    void Detach() { FOwner = nullptr; }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (FOwner && !e->spontaneous())
+            FOwner->DoShow();
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The close box: the same as Close().
+        e->ignore();
+        if (FOwner)
+            FOwner->Close();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (FOwner && FOwner->OnKeyDown) {
+            uint16_t key = static_cast<uint16_t>(e->key());
+            FOwner->OnKeyDown(FOwner, key, 0);
+        }
+        QWidget::keyPressEvent(e);
+    }
+
+private:
+    TForm* FOwner;
+};
+
+namespace {
+
+// Delivers Enter to the default button of the focused control's form.
+class TDefaultButtonFilter : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        auto* w = qobject_cast<QWidget*>(target);
+        if (!w)
+            return false;
+        QWidget* window = w->window();
+        for (TForm* f : LiveForms())
+            if (f->Widget() == window)
+                if (TBitBtn* b = f->DefaultButton()) {
+                    if (b->Enabled() && b->Visible())
+                        b->Click();
+                    return true;
+                }
+        return false;
+    }
+};
+
+void InstallDefaultButtonFilter()
+{
+    static TDefaultButtonFilter* filter = nullptr;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new TDefaultButtonFilter;
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWidget(this))
+{
+    LiveForms().push_back(this);
+    InstallDefaultButtonFilter();
+    SetVisible(false);
+    SetColor(clBtnFace);
+    RegisterWindow(Handle(), [this](UINT m, WPARAM w, LPARAM l) { return WindowProc(m, w, l); },
+                   true);
+    UpdateFlags();
+}
+
+TForm::~TForm()
+{
+    DoDestroy();
+    UnregisterWindow(Handle());
+    LiveForms().erase(std::remove(LiveForms().begin(), LiveForms().end(), this), LiveForms().end());
+    if (auto* w = static_cast<TFormWidget*>(Widget()))
+        w->Detach();
+    if (Application)
+        Application->FormDestroyed(this);
+}
+
+HWND TForm::Handle() const
+{
+    return static_cast<HWND>(Widget());
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    FBorderStyle = Value;
+    UpdateFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons Value)
+{
+    FBorderIcons = Value;
+    UpdateFlags();
+}
+
+void TForm::UpdateFlags()
+{
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (FBorderStyle != bsNone)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    if (FBorderIcons & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (FBorderIcons & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if ((FBorderIcons & biMaximize) && FBorderStyle == bsSizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool shown = w->isVisible();
+    w->setWindowFlags(flags);
+    BoundsChanged();
+    if (shown)
+        w->show();
+}
+
+void TForm::BoundsChanged()
+{
+    if (QWidget* w = Widget()) {
+        w->move(Left(), Top());
+        if (FBorderStyle == bsSizeable)
+            w->resize(Width(), Height());
+        else
+            w->setFixedSize(Width(), Height());
+    }
+    Realign();
+}
+
+void TForm::ApplyFont()
+{
+    TControl::ApplyFont();
+}
+
+void TForm::ColorChanged()
+{
+    TControl::ColorChanged();
+}
+
+void TForm::CaptionChanged()
+{
+    if (Widget())
+        Widget()->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TForm::ScaleBy(int M, int D)
+{
+    // The form's position stays; its client area, font and controls scale.
+    const int width = MulDiv(Width(), M, D);
+    const int height = MulDiv(Height(), M, D);
+    Font().SetSize(MulDiv(Font().Size(), M, D));
+    ApplyFont();
+    TControl::SetBounds(Left(), Top(), width, height);
+    const std::vector<TControl*> children = Controls();
+    for (TControl* c : children)
+        c->ChangeScale(M, D);
+    Realign();
+}
+
+void TForm::SetVisible(bool Value)
+{
+    TControl::SetVisible(Value);
+    if (Value) {
+        if (Widget())
+            Widget()->move(Left(), Top());
+        FClosed = false;
+        // Tab order as the controls give it.
+        std::vector<TControl*> chain;
+        TabChain(chain);
+        QWidget* previous = nullptr;
+        for (TControl* c : chain) {
+            QWidget* w = c->Widget();
+            if (!w || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    if (Widget())
+        Widget()->setVisible(Value);
+}
+
+void TForm::Close()
+{
+    FClosed = true;
+    if (FInModal && ModalResult == mrNone)
+        ModalResult = mrCancel;
+    SetVisible(false);
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+TModalResult TForm::ShowModal()
+{
+    ModalResult = mrNone;
+    FInModal = true;
+    if (ModalHandler()) {
+        DoShow();
+        ModalHandler()(this);
+    } else {
+        QPointer<QWidget> w = Widget();
+        w->setWindowModality(Qt::ApplicationModal);
+        Show();
+        QEventLoop loop;
+        while (w && ModalResult == mrNone && !FClosed)
+            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        if (w)
+            Hide();
+    }
+    FInModal = false;
+    return ModalResult;
+}
+
+void TForm::SelectNext()
+{
+    std::vector<TControl*> chain;
+    TabChain(chain);
+    std::vector<QWidget*> stops;
+    for (TControl* c : chain) {
+        QWidget* w = c->Widget();
+        if (w && w->focusPolicy() != Qt::NoFocus && c->Enabled() && c->Visible())
+            stops.push_back(w);
+    }
+    if (stops.empty())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    auto it = std::find(stops.begin(), stops.end(), focused);
+    QWidget* next = (it == stops.end() || it + 1 == stops.end()) ? stops.front() : *(it + 1);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+TBitBtn* TForm::DefaultButton()
+{
+    std::vector<TWinControl*> todo{this};
+    while (!todo.empty()) {
+        TWinControl* w = todo.back();
+        todo.pop_back();
+        for (TControl* c : w->Controls()) {
+            if (auto* b = dynamic_cast<TBitBtn*>(c); b && b->Default())
+                return b;
+            if (auto* wc = dynamic_cast<TWinControl*>(c))
+                todo.push_back(wc);
+        }
+    }
+    return nullptr;
+}
+
+LRESULT TForm::WindowProc(UINT Msg, WPARAM, LPARAM)
+{
+    switch (Msg) {
+    case WM_FONTCHANGE:
+        ReapplyFonts();
+        return 0;
+    case WM_NEXTDLGCTL:
+        SelectNext();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::DoDestroy()
+{
+    if (FDestroyed)
+        return;
+    FDestroyed = true;
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+void TForm::DoShow()
+{
+    if (OnShow)
+        OnShow(this);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {}
+
+void TApplication::Run()
+{
+    if (!FMainForm)
+        return;
+    FTerminated = false;
+    FMainForm->Show();
+    if (!FTerminated && QCoreApplication::instance())
+        QCoreApplication::exec();
+}
+
+void TApplication::ProcessMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    if (QCoreApplication::instance())
+        QCoreApplication::quit();
+}
+
+void TApplication::DestroyForms()
+{
+    // The others first, then the main form.
+    for (TForm* f : std::vector<TForm*>(LiveForms()))
+        if (f != FMainForm && f->Owner() == this)
+            delete f;
+    delete FMainForm;
+    FMainForm = nullptr;
+}
+
+std::string TApplication::ExeName() const
+{
+    if (!FExeName.empty())
+        return FExeName;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath().toStdString()
+                                        : std::string();
+}
+
+void TApplication::FormDestroyed(TForm* Form)
+{
+    if (FMainForm == Form)
+        FMainForm = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+
+std::vector<std::string> TScreen::Fonts() const
+{
+    return FontsSource ? FontsSource() : ::Fonts::InstalledFamilies();
+}
+
+HCURSOR TScreen::Cursors(TCursor Index) const
+{
+    const auto it = FCursors.find(Index);
+    return it == FCursors.end() ? nullptr : it->second;
+}
+
+void TScreen::SetCursors(TCursor Index, HCURSOR Cursor)
+{
+    FCursors[Index] = Cursor;
+}

@@ -1,0 +1,4 @@
+# Controls, forms, seams of the modal boxes, the beep, cursors and files.
+add_executable(test_vcl_controls ${CMAKE_CURRENT_LIST_DIR}/ControlsTest.cpp)
+target_link_libraries(test_vcl_controls PRIVATE vcl_controls lmd_controls win32_api test_support_qt)
+gtest_discover_tests(test_vcl_controls PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

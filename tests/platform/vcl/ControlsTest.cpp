@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/lmd/LMDRadioButton.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Fonts.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win32/Windows.h"
+#include "tests/support/QtTestSupport.h"
+
+namespace {
+
+TFont Font(int height, TFontStyles style = 0)
+{
+    TFont f;
+    f.Name = "Technical";
+    f.SetHeight(-height);
+    f.Style = style;
+    return f;
+}
+
+template <class T>
+T* Place(TForm* form, TWinControl* parent, int l, int t, int w, int h)
+{
+    auto* c = new T(form);
+    c->SetBounds(l, t, w, h);
+    c->SetParent(parent);
+    return c;
+}
+
+}  // namespace
+
+TEST(MulDiv, RoundsToNearestHalvesAwayFromZero)
+{
+    const int cases[][4] = {{326, 120, 100, 391}, {47, 120, 100, 56}, {158, 120, 100, 190},
+                            {79, 120, 100, 95},   {37, 120, 100, 44}, {5, 1, 2, 3},
+                            {-5, 1, 2, -3},       {7, -1, 2, -4},     {1, 1, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MulDiv(c[0], c[1], c[2]), c[3]) << c[0] << "*" << c[1] << "/" << c[2];
+}
+
+TEST(ScaleBy, EdgesAndFontSizesScaleToTheNearestInteger)
+{
+    TForm form(nullptr);
+    form.SetBounds(33, 114, 542, 292);
+    form.SetFont(Font(13));
+    auto* top = Place<TImage>(&form, &form, 0, 0, 542, 37);
+    top->SetAlign(alTop);
+    auto* rest = Place<TImage>(&form, &form, 0, 37, 542, 255);
+    rest->SetAlign(alClient);
+    auto* box = Place<TGroupBox>(&form, &form, 326, 47, 194, 111);
+    box->SetFont(Font(16, fsBold));
+    auto* inner = Place<TImage>(&form, box, 75, 79, 80, 19);
+    auto* edit = Place<TEdit>(&form, box, 93, 19, 62, 24);
+    edit->SetFont(Font(13));
+    auto* radio = Place<TLMDRadioButton>(&form, box, 52, 21, 57, 17);
+    form.ScaleBy(120, 100);
+
+    EXPECT_EQ(form.BoundsRect(), Rect(33, 114, 33 + 650, 114 + 350));
+    EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 650, 44));
+    EXPECT_EQ(rest->BoundsRect(), Rect(0, 44, 650, 350));
+    EXPECT_EQ(box->BoundsRect(), Rect(391, 56, 391 + 233, 56 + 134));
+    EXPECT_EQ(inner->BoundsRect(), Rect(90, 95, 90 + 96, 95 + 23));
+    EXPECT_EQ(edit->BoundsRect(), Rect(112, 23, 112 + 74, 23 + 29));
+    EXPECT_EQ(radio->BoundsRect(), Rect(62, 25, 62 + 69, 25 + 21));
+    EXPECT_EQ(form.Font().Height(), -16);
+    EXPECT_EQ(box->Font().Height(), -19);
+    EXPECT_EQ(edit->Font().Height(), -16);
+    // the widgets follow
+    EXPECT_EQ(box->Widget()->geometry(), QRect(391, 56, 233, 134));
+    EXPECT_EQ(inner->Picture()->Width(), 96);
+    EXPECT_EQ(inner->Picture()->Height(), 23);
+
+    top->SetHeight(42);
+    EXPECT_EQ(rest->BoundsRect(), Rect(0, 42, 650, 350));
+}
+
+TEST(Controls, FontsFollowARegistrationMadeAfterThem)
+{
+    ASSERT_TRUE(Fonts::UnregisterFontFile(TestSupport::AppFontPath()));
+    {
+        TForm form(nullptr);
+        auto* label = Place<TLabel>(&form, &form, 0, 0, 0, 0);
+        label->SetFont(Font(16));
+        label->SetCaption("Frequency");
+        EXPECT_NE(QFontInfo(label->Widget()->font()).family(), "Technical");
+        ASSERT_TRUE(Fonts::RegisterFontFile(TestSupport::AppFontPath()));
+        SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+        EXPECT_EQ(QFontInfo(label->Widget()->font()).family(), "Technical");
+        EXPECT_EQ(label->Width(),
+                  QFontMetrics(label->Widget()->font()).horizontalAdvance("Frequency"));
+    }
+    if (!Fonts::IsFamilyInstalled("Technical"))
+        Fonts::RegisterFontFile(TestSupport::AppFontPath());
+}
+
+TEST(Controls, RadioButtonsOnOneParentExcludeEachOther)
+{
+    TForm form(nullptr);
+    auto* a = Place<TLMDRadioButton>(&form, &form, 0, 0, 40, 17);
+    auto* b = Place<TLMDRadioButton>(&form, &form, 50, 0, 40, 17);
+    a->SetChecked(true);
+    EXPECT_FALSE(b->Checked());
+    static_cast<QRadioButton*>(b->Widget())->click();
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
+}
+
+TEST(Controls, EditLimitAndNextControlInTabOrder)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* box = Place<TGroupBox>(&form, &form, 0, 0, 200, 100);
+    box->SetTabOrder(0);
+    auto* second = Place<TEdit>(&form, box, 10, 50, 60, 24);
+    auto* first = Place<TEdit>(&form, box, 10, 10, 60, 24);
+    second->SetTabOrder(1);
+    first->SetTabOrder(0);
+    first->SetMaxLength(10);
+    first->SetText("12345678901234");
+    EXPECT_EQ(first->Text(), "1234567890");
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    first->SetFocus();
+    ASSERT_TRUE(first->Focused());
+    SendMessageA(form.Handle(), WM_NEXTDLGCTL, 0, 0);
+    EXPECT_TRUE(second->Focused());
+    second->SetEnabled(false);
+    first->SetFocus();
+    SendMessageA(form.Handle(), WM_NEXTDLGCTL, 0, 0);
+    EXPECT_TRUE(first->Focused());  // a disabled control is skipped
+    form.Close();
+}
+
+TEST(Seams, ErrorBoxModalFormAndBeepRunWithoutADisplay)
+{
+    std::vector<TMessageDlgCall> boxes;
+    SetMessageDlgHandler([&](const TMessageDlgCall& c) {
+        boxes.push_back(c);
+        return mrOk;
+    });
+    ShowErrorBox("Frequency not entered.");
+    SetMessageDlgHandler(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Frequency not entered.");
+    EXPECT_EQ(boxes[0].Title, "Error");
+    EXPECT_EQ(boxes[0].Type, mtError);
+    EXPECT_EQ(boxes[0].Buttons, static_cast<TMsgDlgButtons>(mbOK));
+
+    TForm dialog(nullptr);
+    auto* ok = Place<TBitBtn>(&dialog, &dialog, 0, 0, 37, 25);
+    ok->ModalResult = mrOk;
+    ok->SetDefault(true);
+    int shown = 0;
+    dialog.OnShow = [&](TObject*) { ++shown; };
+    SetModalHandler([&](TForm* f) {
+        EXPECT_EQ(f, &dialog);
+        ok->Click();
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    SetModalHandler(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog.DefaultButton(), ok);
+
+    std::vector<UINT> beeps;
+    SetBeepHandler([&](UINT t) { beeps.push_back(t); });
+    MessageBeep(0);
+    SetBeepHandler(nullptr);
+    EXPECT_EQ(beeps, std::vector<UINT>{0});
+}
+
+TEST(Win32, CursorResourcesAreThirtyTwoSquareWithTheirHotSpot)
+{
+    SetResourceSource([](std::string_view name) -> std::vector<std::string> {
+        if (name != "PLUS")
+            return {};
+        std::vector<std::string> lines{"hotspot 15 15"};
+        for (int y = 0; y < 32; ++y)
+            lines.push_back(std::string(32, y == 15 ? '#' : '.'));
+        return lines;
+    });
+    auto* cursor = static_cast<QCursor*>(LoadCursorA(HInstance, "PLUS"));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->hotSpot(), QPoint(15, 15));
+    EXPECT_EQ(cursor->bitmap().size(), QSize(32, 32));
+    EXPECT_EQ(LoadCursorA(HInstance, "MISSING"), nullptr);
+    EXPECT_EQ(LoadCursorA(nullptr, "PLUS"), nullptr);
+    Screen->SetCursors(22, cursor);
+    TForm form(nullptr);
+    auto* image = Place<TImage>(&form, &form, 0, 0, 10, 10);
+    image->SetCursor(22);
+    EXPECT_EQ(image->Cursor(), 22);
+    EXPECT_EQ(image->Widget()->cursor().hotSpot(), QPoint(15, 15));
+    image->SetCursor(crDefault);
+    EXPECT_EQ(image->Widget()->cursor().shape(), Qt::ArrowCursor);
+    SetResourceSource(nullptr);
+}
+
+TEST(Win32, FileCopyAndDelete)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vcl-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string src = (dir / "a").string(), dst = (dir / "b").string(),
+                      link = (dir / "link").string(), target = (dir / "target").string();
+    std::ofstream(src) << "font bytes";
+    EXPECT_TRUE(CopyFileA(src.c_str(), dst.c_str(), FALSE));
+    EXPECT_TRUE(CopyFileA(src.c_str(), dst.c_str(), FALSE));  // replaces
+    EXPECT_FALSE(CopyFileA(src.c_str(), dst.c_str(), TRUE));  // exists
+    std::ifstream in(dst);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "font bytes");
+    // an exclusive copy does not write through a planted link
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(CopyFileA(src.c_str(), link.c_str(), TRUE));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(CopyFileA((dir / "none").string().c_str(), dst.c_str(), FALSE));
+    EXPECT_TRUE(DeleteFileA(dst.c_str()));
+    EXPECT_FALSE(DeleteFileA(dst.c_str()));
+    fs::remove_all(dir);
+}
