@@ -1,0 +1,4 @@
+#include "dos/Options.h"
+
+// Stand-in: the options menu runs here.
+void ShowUserOptions() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The options menu and its pages.
+void ShowUserOptions();

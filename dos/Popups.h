@@ -1,0 +1,43 @@
+#pragma once
+// Popup windows: the framed popup (frame and title) and the block popup. Opening saves
+// the screen under the window and makes it the origin; closing puts both back.
+#include "platform/layout/Forms.h"
+#include "platform/layout/Runtime.h"
+
+enum class PopupKind { Framed, Block };
+
+struct PopupSpec {
+    const char* OpenedBy;
+    PopupKind Kind;
+    int Top, Left, Bottom, Right;   // screen cells
+    const char* Title;              // framed popups only
+    RtForm* Form;                   // the closing form
+    int PlaceRow, PlaceColumn;      // screen cell of the closing form's top-left
+    RtObjectRef* Result;
+};
+
+// The result variables of the popups.
+extern RtObjectRef WarningChoice;
+extern RtObjectRef PopupChoice;
+extern RtObjectRef PageChoice;
+extern RtObjectRef OptionChoice;
+
+// Steps before the content: the window mapped, the screen under it saved into a new save
+// buffer, its window pushed as the origin and, for a framed popup, the frame drawn.
+RtCellWindow OpenPopup(const PopupSpec& P);
+// The closing form placed (relative to the popup's top-left cell) and run in mode 0.
+void RunPopupForm(const PopupSpec& P);
+// The origin popped, the window mapped again, the screen restored, the buffer freed.
+void ClosePopup(const PopupSpec& P);
+
+// The popups of the program, in the order of their table.
+enum PopupId {
+    PopupAbout, PopupUserOptions, PopupTimerInfo, PopupSuggestions, PopupComponentRanges,
+    PopupColorSelect, PopupOverange, PopupFrequencyRefused, PopupEntryErrorComponent,
+    PopupEntryErrorDutyFrequency, PopupTooSmall, PopupFrequencyTooHigh, PopupFrequencyTooLow,
+    PopupClampCapacitor, PopupEnteredDuty, PopupRALimit, PopupRBLimit, PopupForceMinimum,
+    PopupResistorRatio, PopupCapacitor, PopupFrequencyRange, PopupResistorA, PopupResistorB,
+    PopupNearZero, PopupDutyZeroHundred, PopupDutyAbove100, PopupDutyNear, PopupDutyBelow50,
+    PopupDutyFifty, PopupCount
+};
+extern const PopupSpec Popups[PopupCount];

@@ -1,0 +1,3 @@
+#pragma once
+// The results panel: ON and OFF times with their units.
+void ShowResults();

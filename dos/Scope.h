@@ -1,0 +1,3 @@
+#pragma once
+// The oscilloscope display.
+void DrawScope();

@@ -1,0 +1,4 @@
+#include "dos/TitleScreen.h"
+
+// Stand-in: the title screen is drawn and its choice run here.
+void ShowTitleScreen() {}

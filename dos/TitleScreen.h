@@ -1,0 +1,3 @@
+#pragma once
+// The title screen.
+void ShowTitleScreen();

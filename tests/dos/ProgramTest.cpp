@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dos/Forms.h"
+#include "dos/Popups.h"
+#include "dos/Program.h"
+#include "platform/layout/Dispatcher.h"
+#include "platform/layout/Input.h"
+#include "platform/layout/Window.h"
+
+namespace {
+
+struct Call {
+    uint8_t service;
+    std::vector<int32_t> args;   // the leading arguments that must match
+};
+
+// Whether the log holds the calls in this order, with anything between them; Missing
+// names the first call not found.
+bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
+{
+    const auto& log = DriverLog();
+    std::size_t at = 0;
+    for (const Call& c : Calls) {
+        while (at < log.size() &&
+               !(log[at].Service == c.service &&
+                 std::equal(c.args.begin(), c.args.end(), log[at].Args.begin())))
+            ++at;
+        if (at == log.size()) {
+            Missing = "service " + std::to_string(c.service);
+            for (int32_t a : c.args)
+                Missing += " " + std::to_string(a);
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+std::size_t FirstIndex(const Call& C)
+{
+    const auto& log = DriverLog();
+    for (std::size_t i = 0; i < log.size(); ++i)
+        if (log[i].Service == C.service && std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
+            return i;
+    return log.size();
+}
+
+std::size_t Count(const Call& C)
+{
+    const auto& log = DriverLog();
+    return std::count_if(log.begin(), log.end(), [&](const TDriverLogEntry& e) {
+        return e.Service == C.service && std::equal(C.args.begin(), C.args.end(), e.Args.begin());
+    });
+}
+
+const Call RecalculateBar{SvcButtonBar, {17, 9, 11}};
+const Call StatusBlank{SvcFillRect, {73, 464, 519, 14}};
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetInputSource(nullptr); }
+
+    int Run(TScriptedInput Script)
+    {
+        script_ = std::move(Script);
+        SetInputSource(&script_);
+        const int code = ProgramMain();
+        EXPECT_EQ(script_.Remaining(), 0u);
+        return code;
+    }
+
+private:
+    TScriptedInput script_;
+};
+
+TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
+{
+    RealDutyCycle = 42;
+    EXPECT_EQ(Run({KeyDown(), KeyDown(), KeyEnter()}), 0);   // from RECALCULATE to QUIT
+    EXPECT_EQ(MainChoice, Quit);
+    EXPECT_EQ(DutyBeforeEdit, 42);
+    EXPECT_EQ(RtOriginDepth(), 0);
+    EXPECT_EQ(SaveBufferDepth(), 0);
+    const uint8_t* p = Screen().Data();
+    EXPECT_TRUE(std::all_of(p, p + ScreenWidth * ScreenHeight, [](uint8_t v) { return v == BackgroundIndex; }));
+}
+
+TEST_F(ProgramTest, StartsUpInThePartsOrder)
+{
+    Run(TScriptedInput().Click(100, 190));
+    EXPECT_EQ(ButtonColors[0], 7);
+    EXPECT_EQ(ButtonColors[1], 14);
+    EXPECT_EQ(ButtonColors[2], 4);
+    EXPECT_EQ(ButtonColors[3], 8);
+    EXPECT_EQ(ButtonColors[4], 12);
+    EXPECT_EQ(ScopeBackColor, 3);
+    EXPECT_EQ(GradiculeColor, 4);
+    std::string missing;
+    EXPECT_TRUE(InOrder(
+        {
+            {SvcService2Dh, {0xFFFF, 0}},
+            {SvcService42h, {0}},
+            {SvcSetColor, {15}},
+            {SvcWindowMode, {0}},
+            {SvcSaveArea, {3, 0, 57, 79}},
+            {SvcTitledWindow, {0, 3, 0, 57, 79}},
+            {SvcTextBlock, {27, 0, 16, 10}},      // the results labels
+            {SvcTextBlock, {3, 2, 26, 28}},       // the entry panel
+            {SvcSelectFont, {2}},
+            {SvcService50h, {}},
+            {SvcText, {65, 69}},
+            {SvcEndText, {0}},
+            {SvcSelectFont, {2}},
+            {SvcService50h, {}},
+            {SvcText, {65, 93}},
+            {SvcEndText, {0}},
+            {SvcFillRect, {96, 224, 126, 29}},    // the loop's three blanks
+            {SvcFillRect, {72, 54, 96, 77}},
+            {SvcClearCells, {16, 7, 17, 9}},
+            RecalculateBar,                       // form userinput at (8, 9)
+            {SvcButtonBar, {23, 9, 11}},
+            {SvcButtonBar, {20, 9, 11}},
+            StatusBlank,
+            {SvcSetColor, {0}},
+            {SvcWindowMode, {0}},
+            {SvcRestoreArea, {3, 0, 57, 79}},
+        },
+        missing))
+        << missing;
+}
+
+TEST_F(ProgramTest, TheFirstPassRunsTheFormBeforeAnyRecalculation)
+{
+    // RECALCULATE (the focus starts on it), then QUIT from the second run.
+    EXPECT_EQ(Run({KeyEnter(), KeyDown(), KeyDown(), KeyEnter()}), 0);
+    EXPECT_LT(FirstIndex(RecalculateBar), FirstIndex(StatusBlank));
+    EXPECT_EQ(Count(RecalculateBar), 2u);
+    EXPECT_EQ(Count(StatusBlank), 2u);
+}
+
+TEST_F(ProgramTest, AfterUserOptionTheFocusIsBackOnUserOption)
+{
+    // USER OPTION, then one Down reaches QUIT only if the run starts on USER OPTION.
+    EXPECT_EQ(Run({KeyDown(), KeyEnter(), KeyDown(), KeyEnter()}), 0);
+    EXPECT_EQ(MainChoice, Quit);
+}
+
+TEST_F(ProgramTest, EscapeDoesNotEndTheEntryForm)
+{
+    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);
+    EXPECT_EQ(Count(RecalculateBar), 1u);
+}
+
+// A script that stops once to show the options popup over the main screen and dumps
+// both pictures to PNG files.
+class LookInput : public TInputSource
+{
+public:
+    TInputEvent WaitEvent() override
+    {
+        if (taken_++ == 0) {
+            SaveScreenPng(LOOK_PNG_DIR "/ambrith_main.png");
+            main_ = Snapshot();
+            const PopupSpec& p = Popups[PopupUserOptions];
+            DrvFillRect(44, 128, 166, 76);
+            const auto blanked = Snapshot();
+            DrvSetColor(2 - 1);
+            OpenPopup(p);
+            DrvFillRectColor(10 - 1, 418, 287, 204, 144);
+            FormOptions.PlaceRow = p.PlaceRow;
+            FormOptions.PlaceColumn = p.PlaceColumn;
+            RtShowForm(FormOptions);
+            SaveScreenPng(LOOK_PNG_DIR "/ambrith_popup.png");
+            popupCorner_ = Screen().Pixel(8 * 52 + 1, 8 * 34 + 1);
+            ClosePopup(p);
+            restored_ = Snapshot() == blanked;
+        }
+        static const TInputEvent quit[] = {KeyDown(), KeyDown(), KeyEnter()};
+        if (taken_ > 3)
+            throw TInputExhausted("look script ran out");
+        return quit[taken_ - 1];
+    }
+    bool PollEvent(TInputEvent&) override { return false; }
+
+    static std::vector<uint8_t> Snapshot() { return {Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight}; }
+    std::vector<uint8_t> main_;
+    uint8_t popupCorner_ = 0;
+    bool restored_ = false;
+
+private:
+    int taken_ = 0;
+};
+
+TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
+{
+    LoadDriverFonts();
+    TextRA = "1";
+    TextRB = "1";
+    TextC = "1";
+    TextFrequency = "480.000";
+    TextDutyCycle = "66.6666";
+    LookInput look;
+    SetInputSource(&look);
+    EXPECT_EQ(ProgramMain(), 0);
+    EXPECT_TRUE(look.restored_);
+    EXPECT_EQ(look.popupCorner_, 2 - 1);   // the frame in the window colour
+    // The focus frame around RECALCULATE (rows 17-18, columns 9-21) in the main picture.
+    EXPECT_EQ(look.main_[135 * ScreenWidth + 71], 4);
+    EXPECT_EQ(look.main_[152 * ScreenWidth + 176], 4);
+}
+
+} // namespace
