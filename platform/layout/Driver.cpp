@@ -196,17 +196,24 @@ void TextBlock(int top, int left, int width, int height, const char* text) {
   });
 }
 
+// The title bar is a cell and three pixels high, the title centred in it with two pixels above.
+constexpr int TitleBarHeight = CellSize + 3;
+
 void TitledWindow(int top, int left, int bottom, int right, const char* title) {
   uint8_t colour = State().Colour;
   TPixelBox box = CellBox(top, left, right - left + 1, bottom - top + 1);
   FillBox(box, BackgroundIndex);
   Rectangle(box.X0, box.Y0, box.X1, box.Y1, colour);
   Rectangle(box.X0 + 1, box.Y0 + 1, box.X1 - 1, box.Y1 - 1, colour);
-  FillBox({box.X0, box.Y0, box.X1, box.Y0 + CellSize - 1}, colour);
+  FillBox({box.X0, box.Y0, box.X1, std::min(box.Y0 + TitleBarHeight - 1, box.Y1)}, colour);
   std::string text = title ? title : "";
-  int width = right - left + 1;
-  if (int(text.size()) > width) text.resize(static_cast<size_t>(width));
-  CellText(text, top, left + (width - int(text.size())) / 2, BackgroundIndex, box);
+  int width = box.X1 - box.X0 + 1;
+  if (int(text.size()) * CellSize > width) text.resize(static_cast<size_t>(width / CellSize));
+  int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
+  const TFontFace& face = CellFontFace();
+  for (size_t i = 0; i < text.size(); ++i)
+    DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize, box.Y0 + 2,
+              BackgroundIndex, box);
 }
 
 void Dither(int top, int left, int width, int height, uint16_t pattern) {
