@@ -1,0 +1,202 @@
+#include <string>
+#include <vector>
+
+#include "design/Design.h"
+#include "tests/frontend/MainFixture.h"
+
+namespace {
+
+struct PagesFixture : MainFixture {
+    std::vector<std::string> log;
+
+    void SetUp() override
+    {
+        MainFixture::SetUp();
+        Start();
+        form->Image2->Canvas()->SetRecorder(&log);
+    }
+    void TearDown() override
+    {
+        if (form)
+            form->Image2->Canvas()->SetRecorder(nullptr);
+        MainFixture::TearDown();
+    }
+    void ClickWord(int k)
+    {
+        log.clear();
+        form->Image1MouseDown(form, mbLeft, 0, (MenuRects[k].Left + MenuRects[k].Right) / 2, 20);
+    }
+    // Recorded calls that start with Prefix, without their attribute part.
+    std::vector<std::string> Calls(const std::string& prefix) const
+    {
+        std::vector<std::string> calls;
+        for (const auto& l : log)
+            if (l.rfind(prefix, 0) == 0)
+                calls.push_back(l.substr(0, l.find(" pen=")).substr(0, l.find(" font=")));
+        return calls;
+    }
+    std::string CallWith(const std::string& text) const
+    {
+        for (const auto& l : log)
+            if (l.find("\"" + text + "\"") != std::string::npos)
+                return l;
+        return "";
+    }
+    TColor Pixel(int x, int y) { return form->Image2->Canvas()->Pixel(x, y); }
+    // Left of a text centred in a half of the page, in the page font of the given height.
+    static int Centred(int halfLeft, const std::string& text, int height, TFontStyles style)
+    {
+        TBitmap b(1, 1);
+        b.Canvas()->Font->Name = "Technical";
+        b.Canvas()->Font->SetHeight(height);
+        b.Canvas()->Font->Style = style;
+        return halfLeft + (325 - b.Canvas()->TextWidth(text)) / 2;
+    }
+};
+
+}  // namespace
+
+TEST_F(PagesFixture, MenuWordsRouteToTheirPages)
+{
+    const std::pair<int, int> routes[] = {{0, 1}, {1, 2}, {2, 3}, {4, 4}};
+    for (const auto& [word, page] : routes) {
+        DesignShown = SolutionShown = true;
+        form->SetCaption("Monostable  (one-shot)");
+        ClickWord(word);
+        EXPECT_EQ(CurrentPage, page) << word;
+        EXPECT_EQ(form->Caption(), "Version 1.2");
+        EXPECT_FALSE(DesignShown || SolutionShown);
+    }
+    // both edges of a rectangle belong to it; the gap between two does not
+    for (int x : {MenuRects[1].Left, MenuRects[1].Right}) {
+        CurrentPage = 0;
+        form->Image1MouseDown(form, mbRight, 0, x, 0);
+        EXPECT_EQ(CurrentPage, 2) << x;
+    }
+    log.clear();
+    DesignShown = true;
+    form->SetCaption("Astable, Duty Cycle > 50%");
+    form->Image1MouseDown(form, mbLeft, 0, MenuRects[0].Right + 1, 20);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(CurrentPage, 2);
+    EXPECT_FALSE(DesignShown);
+    EXPECT_EQ(form->Caption(), "Version 1.2");
+    EXPECT_FALSE(form->Closed());
+    ClickWord(3);
+    EXPECT_TRUE(form->Closed());
+}
+
+TEST_F(PagesFixture, DesignPageQuadrants)
+{
+    ClickWord(0);
+    EXPECT_EQ(Pixel(325, 1), clBlue);
+    EXPECT_EQ(Pixel(325, 2), clWhite);
+    EXPECT_EQ(Pixel(1, 154), clBlue);
+    EXPECT_EQ(Pixel(2, 154), clWhite);
+    EXPECT_EQ(CallWith("Astable").substr(0, CallWith("Astable").find('"')),
+              "TextOut " + std::to_string(Centred(0, "Astable", 25, fsBold)) + " 38 ");
+    EXPECT_NE(CallWith("Monostable").find(" 192 "), std::string::npos);
+    EXPECT_NE(CallWith("Monostable").find("/bold"), std::string::npos);
+    EXPECT_EQ(CallWith("(One-shot)").find("/bold"), std::string::npos);
+    // quadrant 1's icon: from x = 113, stretches 21, 10, 21, 10, 21, 10, green and 2 wide
+    const auto moves = Calls("MoveTo");
+    ASSERT_EQ(moves.size(), 6u + 4 + 6 + 2);
+    const auto lines = Calls("LineTo");
+    const std::string first = moves[0];
+    EXPECT_EQ(first.substr(0, 11), "MoveTo 113 ");
+    std::vector<int> xs;
+    for (size_t i = 0; i < 12; ++i)
+        xs.push_back(std::stoi(lines[i].substr(7)));
+    EXPECT_EQ(xs, (std::vector<int>{113, 134, 134, 144, 144, 165, 165, 175, 175, 196, 196, 206}));
+    EXPECT_NE(log[log.size() - 1].find("pen=#008000/2"), std::string::npos);
+    EXPECT_EQ(moves[6].substr(0, 11), "MoveTo 444 ");      // quadrant 2, pattern 4444
+    EXPECT_EQ(moves[16].substr(0, 11), "MoveTo 444 ");     // quadrant 4, pattern 88
+    EXPECT_EQ(lines[lines.size() - 3].substr(0, 11), "LineTo 487 ");
+}
+
+TEST_F(PagesFixture, IndexAndHelpPages)
+{
+    ClickWord(1);
+    EXPECT_EQ(Pixel(325, 3), clBlue);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(Pixel(5, 44 * r), clBlue) << r;
+    EXPECT_EQ(Pixel(5, 44 * 7), clBlack);  // off the image
+
+    ClickWord(2);
+    const std::string left = CallWith("Selecting components");
+    const std::string right = CallWith("Typical Timer specifications");
+    EXPECT_EQ(left.substr(0, left.find('"')),
+              "TextOut " + std::to_string(Centred(0, "Selecting components", 25, fsBold)) + " 102 ");
+    EXPECT_EQ(right.substr(0, right.find('"')),
+              "TextOut " + std::to_string(Centred(325, "Typical Timer specifications", 25, fsBold)) +
+                  " 102 ");
+    EXPECT_NE(left.find("/bold"), std::string::npos);
+    EXPECT_EQ(form->Image2->Canvas()->Font->Style, 0u);
+
+    ClickWord(4);
+    const auto texts = Calls("TextOut");
+    ASSERT_EQ(texts.size(), 11u);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].substr(0, texts[i].find('"')),
+                  "TextOut 32 " + std::to_string(23 * i) + " ") << i;
+    EXPECT_NE(CallWith("Design Mode").find("/underline"), std::string::npos);
+    EXPECT_EQ(CallWith("[2] Click on calculate.").find("/underline"), std::string::npos);
+    EXPECT_NE(CallWith("     cursor over component (R1, R2, or C1). The cursor design   "), "");
+}
+
+TEST_F(PagesFixture, QuadrantsSetUpTheirModes)
+{
+    struct {
+        int x, y, mode;
+        const char *caption, *label1, *label4, *duty;
+        bool dutyEnabled, labelsEnabled;
+        double c1;
+        int decade;
+    } const cases[] = {
+        {325, 154, 1, "Astable, Duty Cycle > 50%", "Frequency", "Hz", "", true, true, 1e-6, 8},
+        {326, 10, 2, "Astable, Duty Cycle = 50%", "Frequency", "Hz", "50", false, true, 1e-8, 10},
+        {500, 300, 4, "Monostable  (one-shot)", "Pulse length", "sec", "", false, false, 1e-3, 5},
+        {10, 155, 3, "Astable, Duty Cycle < 50%", "Frequency", "Hz", "", true, true, 1e-6, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ClickWord(0);
+        EXPECT_FALSE(form->GB1->Visible());
+        form->NumEdit1->SetText("12");
+        form->NumEdit2->SetText("34");
+        form->Image5->Canvas()->SetPixel(5, 5, clBlack);
+        C2 = 0;
+        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);
+        EXPECT_EQ(DesignMode, c.mode);
+        EXPECT_TRUE(DesignShown);
+        EXPECT_FALSE(SolutionShown);
+        EXPECT_EQ(CurrentPage, 1);
+        EXPECT_EQ(form->Caption(), c.caption);
+        EXPECT_TRUE(form->GB1->Visible() && form->GB2->Visible() && form->GB3->Visible());
+        EXPECT_EQ(form->Label1->Caption(), c.label1);
+        EXPECT_EQ(form->Label4->Caption(), c.label4);
+        EXPECT_EQ(form->NumEdit1->Text(), "");
+        EXPECT_EQ(form->NumEdit2->Text(), c.duty);
+        EXPECT_EQ(form->NumEdit2->Enabled(), c.dutyEnabled);
+        EXPECT_EQ(form->Label2->Enabled(), c.labelsEnabled);
+        EXPECT_EQ(form->Label3->Enabled(), c.labelsEnabled);
+        EXPECT_TRUE(AllWhite(form->Image5->Picture()));
+        EXPECT_EQ(C1, c.c1);
+        EXPECT_EQ(CapIndex, 0);
+        EXPECT_EQ(CapDecade, c.decade);
+        EXPECT_EQ(C2, 1e-8);
+        ASSERT_EQ(form->SHBuffer->Strings().Count(), 10);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(form->SHBuffer->Strings()[i],
+                      form->SHCircuits->Strings()[11 * (c.mode - 1) + 1 + i]);
+        EXPECT_EQ(SchematicRect, Rect(0, 0, 650, 308));
+        // the bare schematic: drawn, with part names and no values
+        EXPECT_FALSE(AllWhite(form->Image2->Picture()));
+        EXPECT_NE(CallWith("R1"), "");
+        for (const auto& l : log)
+            EXPECT_EQ(l.find("N/A"), std::string::npos) << l;
+        // a second click goes to the parts, not to another quadrant
+        form->Image2MouseDown(form, mbLeft, 0, 600 - c.x, 300 - c.y);
+        EXPECT_EQ(DesignMode, c.mode);
+    }
+}

@@ -1,0 +1,188 @@
+#include <QCursor>
+#include <QPoint>
+#include <QSize>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "frontend/Privfont.h"
+#include "platform/vcl/Fonts.h"
+#include "tests/frontend/MainFixture.h"
+
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every pixel of a and b agree.
+bool SamePixels(TBitmap* a, TBitmap* b)
+{
+    if (a->Width() != b->Width() || a->Height() != b->Height())
+        return false;
+    for (int y = 0; y < a->Height(); ++y)
+        for (int x = 0; x < a->Width(); ++x)
+            if (a->Canvas()->Pixel(x, y) != b->Canvas()->Pixel(x, y))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(MainFixture, WindowAndControlBoundsAfterStartUp)
+{
+    Start();
+    EXPECT_EQ(form->Caption(), "Version 1.2");
+    EXPECT_EQ(form->Left(), 33);
+    EXPECT_EQ(form->Top(), 114);
+    EXPECT_EQ(form->ClientWidth(), 650);
+    EXPECT_EQ(form->ClientHeight(), 350);
+    EXPECT_EQ(ScaleFactor, 1.2);
+    EXPECT_EQ(CurrentPage, 0);
+    EXPECT_EQ(AppPath, folder.string() + "/");
+    struct {
+        TControl* control;
+        TRect bounds;
+    } const table[] = {
+        {form->Image1, Rect(0, 0, 650, 42)},      {form->Image2, Rect(0, 42, 650, 350)},
+        {form->GB1, Rect(391, 56, 624, 190)},     {form->Image3, Rect(90, 95, 186, 122)},
+        {form->NumEdit1, Rect(112, 23, 186, 48)}, {form->NumEdit2, Rect(112, 58, 186, 83)},
+        {form->GB2, Rect(391, 193, 624, 250)},    {form->Image4, Rect(146, 22, 208, 44)},
+        {form->RB1, Rect(17, 25, 66, 46)},        {form->LMDRadioButton1, Rect(62, 25, 131, 46)},
+        {form->GB3, Rect(391, 253, 624, 341)},    {form->Image5, Rect(13, 25, 216, 83)},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(row.control->BoundsRect(), row.bounds) << row.control->Left();
+    const std::pair<TLabel*, TPoint> labels[] = {{form->Label1, Point(17, 28)},
+                                                 {form->Label2, Point(17, 62)},
+                                                 {form->Label3, Point(193, 62)},
+                                                 {form->Label4, Point(193, 28)}};
+    for (const auto& [label, at] : labels)
+        EXPECT_EQ(Point(label->Left(), label->Top()), at) << label->Caption();
+    EXPECT_EQ(form->Image2->Picture()->Width(), 650);
+    EXPECT_EQ(form->Image2->Picture()->Height(), 308);
+    EXPECT_EQ(form->Image4->Picture()->Width(), 57);  // the arrows, stretched
+    EXPECT_EQ(form->GB1->Font().Height(), -19);
+    EXPECT_EQ(form->GB1->Font().Style, static_cast<TFontStyles>(fsBold));
+    EXPECT_EQ(form->Label1->Font().Height(), -16);
+    EXPECT_EQ(form->NumEdit1->MaxLength(), 10);
+    EXPECT_EQ(form->NumEdit2->MaxLength(), 0);
+    EXPECT_FALSE(form->ListBox1->Visible());
+    EXPECT_EQ(form->ListBox1->Items().Count(), 12);
+    EXPECT_TRUE(form->RB1->Checked());
+    EXPECT_FALSE(form->LMDRadioButton1->Checked());
+    // FormShow: the panels hidden, the button painted, the part cursors registered
+    EXPECT_FALSE(form->GB1->Visible() || form->GB2->Visible() || form->GB3->Visible());
+    TCanvas* button = form->Image3->Canvas();
+    EXPECT_EQ(button->Pixel(0, 0), clBlack);
+    EXPECT_EQ(button->Pixel(95, 26), clBlack);
+    EXPECT_EQ(button->Pixel(1, 1), clBtnFace);
+    for (TCursor c : {22, 23}) {
+        auto* cursor = static_cast<const QCursor*>(Screen->Cursors(c));
+        ASSERT_NE(cursor, nullptr) << c;
+        EXPECT_EQ(cursor->hotSpot(), QPoint(15, 15));
+        EXPECT_EQ(cursor->bitmap().size(), QSize(32, 32));
+    }
+}
+
+TEST_F(MainFixture, MenuBarAndSplashAreDrawnWhereTheyBelong)
+{
+    Start();
+    TBitmap bar(650, 42);
+    TCanvas* c = bar.Canvas();
+    c->MoveTo(0, 41);
+    c->LineTo(650, 41);
+    c->Font->Name = "Technical";
+    c->Font->SetSize(21);
+    c->Font->Style = fsBold;
+    const char* words[] = {"Design", "Applications", "Data", "Quit", "Help"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(MenuTextWidths[k], c->TextWidth(words[k])) << words[k];
+    const int g = MenuTextWidths[0] / 6;
+    EXPECT_EQ(MenuRects[0], Rect(g, 0, MenuTextWidths[0] + 2 * g, 42));
+    for (int k = 1; k < 5; ++k) {
+        EXPECT_EQ(MenuRects[k].Left, MenuRects[k - 1].Right + g + 1);
+        EXPECT_EQ(MenuRects[k].Right - MenuRects[k].Left, g + MenuTextWidths[k] - 1);
+    }
+    c->TextOut(2 * g, 5, words[0]);
+    for (int k = 1; k < 5; ++k)
+        c->TextOut(MenuRects[k].Left + g, 5, words[k]);
+    EXPECT_TRUE(SamePixels(form->Image1->Picture(), &bar));
+
+    TBitmap splash(650, 308);
+    c = splash.Canvas();
+    c->Font->Name = "Technical";
+    c->Font->SetHeight(61);
+    c->Font->Color = clNavy;
+    c->TextOut(162, 38, "555");
+    c->TextOut(243, 96, "Timer");
+    c->TextOut(325, 154, "Design");
+    EXPECT_TRUE(SamePixels(form->Image2->Picture(), &splash));
+    EXPECT_FALSE(AllWhite(&splash));
+}
+
+TEST_F(MainFixture, InstalledFontIsUsedWithoutACopy)
+{
+    WithFontFile();
+    Start();
+    EXPECT_EQ(FontName, "Technical");
+    EXPECT_EQ(PrivateFontCopy(), "");
+    EXPECT_TRUE(errors.empty());
+    Close();
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"appfont.dat"});
+}
+
+TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
+{
+    WithFontFile();
+    Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans", "osifont"}; };
+    Start();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(FontName, "Technical");
+    const std::string copy = PrivateFontCopy();
+    ASSERT_NE(copy, "");
+    const std::filesystem::path copyPath(copy);
+    EXPECT_EQ(copyPath.filename(), "TECHNCLN.TTF");
+    EXPECT_NE(copyPath.parent_path(), folder);
+    struct stat st;
+    ASSERT_EQ(::lstat(copyPath.parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Bytes(copy), Bytes((folder / "appfont.dat").string()));
+    // registered for the process: one registration to take back
+    EXPECT_TRUE(Fonts::UnregisterFontFile(copy));
+    EXPECT_TRUE(Fonts::RegisterFontFile(copy));
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"appfont.dat"});
+    Close();
+    EXPECT_FALSE(std::filesystem::exists(copyPath));
+    EXPECT_FALSE(std::filesystem::exists(copyPath.parent_path()));
+    EXPECT_FALSE(Fonts::UnregisterFontFile(copy));
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"appfont.dat"});
+    EXPECT_TRUE(Fonts::IsFamilyInstalled("Technical"));  // the tests' own registration stays
+}
+
+TEST_F(MainFixture, MissingFontFileIsReportedAndTheBarStaysEmpty)
+{
+    Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans"}; };
+    Start();
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "Error: Unable to find application file \"appxfont.dat.\" "
+                          "Re-installation required."});
+    EXPECT_EQ(FontName, "");
+    for (const auto& r : MenuRects)
+        EXPECT_EQ(r, TRect{});
+    EXPECT_EQ(form->Image1->Height(), 44);
+    EXPECT_TRUE(AllWhite(form->Image1->Picture()));
+    EXPECT_TRUE(AllWhite(form->Image2->Picture()));
+    EXPECT_EQ(form->NumEdit1->Height(), 29);  // the later steps did not run
+    EXPECT_EQ(PrivateFontCopy(), "");
+    EXPECT_FALSE(form->GB1->Visible());       // FormShow still ran
+    EXPECT_TRUE(FolderContents().empty());
+    // a click on the bar finds no word
+    form->Image1MouseDown(form, mbLeft, 0, 5, 5);
+    EXPECT_EQ(CurrentPage, 0);
+    Close();
+    EXPECT_TRUE(FolderContents().empty());
+}
