@@ -1,6 +1,7 @@
 #include "platform/vcl/Graphics.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -289,14 +290,28 @@ struct ResolvedFont {
     QFont font;
     int ascent = 0;
     int descent = 0;
+    bool overstrike = false;  // simulated bold: drawn twice, one pixel apart
 };
 
-QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style)
+bool HasBoldFace(const std::string& family)
+{
+    const QString f = QString::fromStdString(family);
+    for (const QString& style : QFontDatabase::styles(f))
+        if (QFontDatabase::weight(f, style) >= QFont::DemiBold)
+            return true;
+    return false;
+}
+
+// Bold without a bold face is simulated as the class library's platform does it: the
+// regular glyphs overstruck one pixel to the right, each advance one pixel wider.
+QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style, bool overstrike = false)
 {
     QFont f(QString::fromStdString(family));
     f.setFamilies({QString::fromStdString(family)});
     f.setPixelSize(std::max(1, pixelSize));
-    f.setBold((style & fsBold) != 0);
+    f.setBold((style & fsBold) != 0 && !overstrike);
+    if (overstrike)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     f.setItalic((style & fsItalic) != 0);
     f.setUnderline((style & fsUnderline) != 0);
     f.setStrikeOut((style & fsStrikeOut) != 0);
@@ -379,8 +394,9 @@ const ResolvedFont& Resolve(const TFont& font)
         r.ascent = Scale(h, m.ascent, m.ascent + m.descent);
         r.descent = h - r.ascent;
     }
-    if (m.Valid())
-        r.font = MakeQFont(family, px, font.Style);
+    r.overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(family);
+    if (m.Valid() || r.overstrike)
+        r.font = MakeQFont(family, px, font.Style, r.overstrike);
     return cache.emplace(key, std::move(r)).first->second;
 }
 
@@ -644,6 +660,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         painter.setFont(f.font);
         painter.setPen(QColor(ToRgb(Font->Color)));
         painter.drawText(QPoint(x, y + f.ascent), ToQString(text));
+        if (f.overstrike)
+            painter.drawText(QPoint(x + 1, y + f.ascent), ToQString(text));
     }
     FPenPos = Point(x + w, y);
 }

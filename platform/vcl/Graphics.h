@@ -77,7 +77,13 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 using TFontStyles = unsigned;
 
 // Size in points at 96 pixels per inch, or Height in pixels (negative: character
-// height without internal leading, as the class library has it); setting one sets the other.
+// height without internal leading, as the class library has it); setting one sets the other:
+// Height = -MulDiv(Size, 96, 72), Size = -MulDiv(Height, 72, 96), rounded half away from 0.
+// On the canvas: Name is matched without regard to case (see Fonts.h for aliases and the
+// fallback); Height < 0 is the em size in pixels, Height > 0 the cell height
+// (ascent + descent, from the font's line metrics), 0 the default 8 points. Bold in a
+// family without a bold face is simulated: glyphs overstruck one pixel to the right,
+// each character one pixel wider.
 class TFont {
 public:
     std::string Name = "Arial";

@@ -71,27 +71,71 @@ protected:
 
 TEST_F(TextTest, TextIsOpaqueOnTheBrushAndLeavesThePenAtItsEnd)
 {
-    const int w = c.TextWidth("R1 555");
-    const int h = c.TextHeight("R1 555");
-    ASSERT_GT(w, 0);
-    ASSERT_GT(h, 0);
-    c.TextOut(5, 6, "R1 555");
-    EXPECT_EQ(c.PenPos(), Point(5 + w, 6));
-    int red = 0;
-    for (int y = 0; y < bmp.Height(); ++y)
-        for (int x = 0; x < bmp.Width(); ++x) {
-            const TColor p = c.Pixel(x, y);
-            const bool inCell = x >= 5 && x < 5 + w && y >= 6 && y < 6 + h;
-            if (inCell) {
-                // No antialiasing: only the two colours.
-                EXPECT_TRUE(p == kYellow || p == clRed) << x << "," << y;
-                red += p == clRed;
-            } else {
-                EXPECT_EQ(p, clWhite) << x << "," << y;
+    struct Case {
+        const char* name;
+        int height;
+        TFontStyles style;
+    };
+    const Case cases[] = {
+        {"Technical", -15, 0}, {"Technical", 25, fsBold}, {"Technical", -23, fsUnderline},
+        {"Arial", -12, 0},     {"arial", -28, fsBold},    {"Unknown", -13, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.name << " " << k.height << " " << k.style);
+        TBitmap b(200, 80);
+        TCanvas& cv = *b.Canvas();
+        cv.Font->Name = k.name;
+        cv.Font->SetHeight(k.height);
+        cv.Font->Style = k.style;
+        cv.Font->Color = clRed;
+        cv.Brush->Color = kYellow;
+        const int w = cv.TextWidth("R1 555");
+        const int h = cv.TextHeight("R1 555");
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+        cv.TextOut(5, 6, "R1 555");
+        EXPECT_EQ(cv.PenPos(), Point(5 + w, 6));
+        int red = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const TColor p = cv.Pixel(x, y);
+                const bool inCell = x >= 5 && x < 5 + w && y >= 6 && y < 6 + h;
+                if (inCell) {
+                    // No antialiasing: only the two colours.
+                    ASSERT_TRUE(p == kYellow || p == clRed) << x << "," << y;
+                    red += p == clRed;
+                } else {
+                    ASSERT_EQ(p, clWhite) << x << "," << y;
+                }
             }
-        }
-    EXPECT_GT(red, 20);
+        EXPECT_GT(red, 20);
+    }
+    c.TextOut(5, 6, "R1 555");
     bmp.SaveToPng(TestSupport::OutputDir() + "/text-opaque.png");
+}
+
+TEST(TechnicalGlyphsTest, StayInsideTheirCell)
+{
+    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:=+-/%<>";
+    for (int height : {-12, -15, -28, 23, 25, 42, 61})
+        for (TFontStyles style : {0u, unsigned{fsBold}, unsigned{fsUnderline}}) {
+            SCOPED_TRACE(::testing::Message() << height << " " << style);
+            TBitmap probe(1, 1);
+            probe.Canvas()->Font->Name = "Technical";
+            probe.Canvas()->Font->SetHeight(height);
+            probe.Canvas()->Font->Style = style;
+            const int w = probe.Canvas()->TextWidth(text);
+            const int h = probe.Canvas()->TextHeight(text);
+            TBitmap b(w + 20, h + 20);
+            b.Canvas()->Font->Assign(*probe.Canvas()->Font);
+            b.Canvas()->Brush->Color = kYellow;
+            b.Canvas()->TextOut(10, 10, text);
+            int outside = 0;
+            for (int y = 0; y < b.Height(); ++y)
+                for (int x = 0; x < b.Width(); ++x)
+                    outside += (x < 10 || x >= 10 + w || y < 10 || y >= 10 + h) && b.Canvas()->Pixel(x, y) != clWhite;
+            EXPECT_EQ(outside, 0);
+        }
 }
 
 TEST_F(TextTest, TextHeightIsTheSameForEveryString)
@@ -160,6 +204,8 @@ TEST_F(TextTest, StylesChangeTheGlyphs)
     auto bold = draw(fsBold);
     auto under = draw(fsUnderline);
     EXPECT_FALSE(plain->Image() == bold->Image());
+    // The font has no bold face: bold is simulated, one pixel wider per character.
+    EXPECT_EQ(bold->Canvas()->TextWidth("Design Mode"), plain->Canvas()->TextWidth("Design Mode") + 11);
     // The underline: one row of the cell nearly all black, below the baseline.
     const int w = under->Canvas()->TextWidth("Design Mode");
     const int h = under->Canvas()->TextHeight("x");
