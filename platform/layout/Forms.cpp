@@ -102,7 +102,7 @@ void DrawChoice(const RtForm& Form, const RtField& F)
     for (int n = 1; n <= F.ChoiceCount; ++n) {
         const TPixelBox b = ChoiceBox(Form, F, n);
         DrvFillRect(b.X0, b.Y0, b.X1 - b.X0 + 1, b.Y1 - b.Y0 + 1);
-        DrvEllipse(b.X0 + 3, b.Y0 + 3, 3, 3, n == value ? 2 : 0);
+        DrvEllipse(b.X0 + 4, b.Y0 + 3, 3, 3, n == value ? 2 : 0);
         const char label[2] = {static_cast<char>('0' + n % 10), 0};
         DrvTextBlock(ChoiceRow(Form, F, n), CellColumn(Form, F) + 3, 1, 1, label);
     }
@@ -246,7 +246,12 @@ private:
             DrawTextField(form_, f, edit_, true, cursor_);
             break;
         case RtFieldKind::Choice:
-            frame_.Show(Grown(ChoiceBox(form_, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2));
+        {
+            // Left of the mark stands what the program draws beside the choice.
+            TPixelBox b = Grown(ChoiceBox(form_, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2);
+            b.X0 += 2;
+            frame_.Show(b);
+        }
             break;
         default:
             frame_.Show(Grown(FieldBox(form_, f), 1));
