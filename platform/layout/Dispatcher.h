@@ -79,3 +79,4 @@ struct TDriverLogEntry {
 };
 const std::vector<TDriverLogEntry>& DriverLog();
 void ClearDriverLog();
+void LogDriverCall(const TDriverCall& call);  // by the built-in driver

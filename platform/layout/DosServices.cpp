@@ -28,8 +28,6 @@ void ResetInterruptVectors() {
   Vectors()[DriverInterruptVector] = DriverService;
 }
 
-uint32_t SaveBufferParagraphs();
-
 bool DosAllocate(uint16_t paragraphs, uint16_t& largestFree) {
   uint32_t used = SaveBufferParagraphs();
   largestFree = static_cast<uint16_t>(used >= FreeParagraphs ? 0 : FreeParagraphs - used);

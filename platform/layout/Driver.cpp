@@ -10,9 +10,6 @@
 #include "platform/layout/DosServices.h"
 #include "platform/layout/VideoMemory.h"
 
-void LogDriverCall(const TDriverCall& call);
-void ResetInterruptVectors();
-
 namespace {
 
 constexpr TPixelBox WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
@@ -287,9 +284,11 @@ void Restore(int top, int left, int width, int height) {
                 static_cast<size_t>(w));
 }
 
+// A limit of FFFFh (or -1, the same 16 bits) is none: that side is the screen's edge.
 void SetClip(int left, int top, int right, int bottom) {
-  TPixelBox clip{std::max(left, 0), std::max(top, 0), right >= NoClip || right < 0 ? ScreenWidth - 1 : right,
-                 bottom >= NoClip || bottom < 0 ? ScreenHeight - 1 : bottom};
+  auto none = [](int limit) { return limit == NoClip || limit == -1; };
+  TPixelBox clip{none(left) ? 0 : left, none(top) ? 0 : top, none(right) ? ScreenWidth - 1 : right,
+                 none(bottom) ? ScreenHeight - 1 : bottom};
   State().Clip = Intersect(clip, WholeScreen);
 }
 

@@ -76,7 +76,7 @@ void DrvServiceAAh();
 void DrvServiceABh();
 // C2h: a form button bar two cells high: left cap, middleCount middle cells, right cap, caption.
 void DrvButtonBar(int top, int left, int middleCount, const char* caption, int bank);
-// C5h: the clip rectangle for drawing (mode 3); a right or bottom of FFFFh means none.
+// C5h: the clip rectangle for drawing (mode 3); a limit of FFFFh means none.
 void DrvSetClip(int mode, int left, int top, int right, int bottom);
 // C6h: the pixel rectangle filled in the given colour index.
 void DrvFillRectColor(int index, int x, int y, int width, int height);
@@ -103,6 +103,8 @@ void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox
 bool PushSaveBuffer(int widthCells, int heightCells);
 void PopSaveBuffer();
 int SaveBufferDepth();  // buffers above the bottom one
+// The conventional memory the buffers above the bottom one take, in paragraphs (64 bytes a cell).
+uint32_t SaveBufferParagraphs();
 
 // Back to the state after start-up: screen blanked, palette and registers reset, colour 0,
 // cell font, no clip, save buffers and log emptied, the driver alone in vector F3h.

@@ -149,6 +149,10 @@ TEST_F(DriverTest, FontTextPaintsOnlyGlyphPixelsAtItsTopLeft) {
   EXPECT_EQ(At(202, 100), Sentinel);
   EXPECT_EQ(At(301, 102), Sentinel);  // 92h drew outside the clip: nothing
   EXPECT_EQ(At(402, 100), 2);
+  DrvSetClip(3, 0, 0, 10, 10);
+  DrvSetClip(3, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);  // all four limits "none": no clip either
+  DrvText("T", 500, 100);
+  EXPECT_EQ(At(500, 100), 2);
   ClearFontFaces();
 }
 
