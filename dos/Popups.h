@@ -1,6 +1,12 @@
 #pragma once
 // Popup windows: the framed popup (frame and title) and the block popup. Opening saves
 // the screen under the window and makes it the origin; closing puts both back.
+//
+// A caller blanks what it must (DrvClearCells) and sets the window colour, then:
+//   OpenPopup(Popups[Id]);      the text colour and the content, relative to the window
+//   RunPopupForm(Popups[Id]);   the closing form until a button or Escape
+//   ...                         work to finish while the popup is still open
+//   ClosePopup(Popups[Id]);
 #include "platform/layout/Forms.h"
 #include "platform/layout/Runtime.h"
 
