@@ -709,6 +709,15 @@ int32_t PartDigit(char c)
     return n == 0 ? 10 : n;
 }
 
+// Letter `off` clears the flag, `on` sets it; any other letter keeps it.
+void SetFlag(bool& flag, char c, char off, char on)
+{
+    if (c == off)
+        flag = false;
+    else if (c == on)
+        flag = true;
+}
+
 void SetTwoLeadFields(std::string_view token)
 {
     if (token[1] == 'V')
@@ -765,18 +774,9 @@ void RunToken(TCanvas* Canvas, std::string_view token, bool ShowValues)
         DrawAmplifierGroup(Canvas, GridPoint(token, false), ShowValues);
         break;
     case 'O':
-        if (token[1] == 'U')
-            OpAmpPlusLower = false;
-        else if (token[1] == 'D')
-            OpAmpPlusLower = true;
-        if (token[2] == 'L')
-            OpAmpPointsRight = false;
-        else if (token[2] == 'R')
-            OpAmpPointsRight = true;
-        if (token[3] == 'U')
-            OpAmpRefLower = false;
-        else if (token[3] == 'L')
-            OpAmpRefLower = true;
+        SetFlag(OpAmpPlusLower, token[1], 'U', 'D');
+        SetFlag(OpAmpPointsRight, token[2], 'L', 'R');
+        SetFlag(OpAmpRefLower, token[3], 'U', 'L');
         DrawOpAmp(Canvas);
         break;
     case 'R':
@@ -800,10 +800,7 @@ void RunToken(TCanvas* Canvas, std::string_view token, bool ShowValues)
             Direction = Left;
         else if (token[1] == 'R')
             Direction = Right;
-        if (token[2] == 'N')
-            TransistorPNP = false;
-        else if (token[2] == 'P')
-            TransistorPNP = true;
+        SetFlag(TransistorPNP, token[2], 'N', 'P');
         PartNumber = StrToInt(token.substr(3, 1));
         DrawTransistor(Canvas);
         break;
