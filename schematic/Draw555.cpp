@@ -112,7 +112,8 @@ void Line(TCanvas* Canvas, TPoint from, TPoint to)
 void Ellipse(TCanvas* Canvas, TPoint a, TPoint b) { Canvas->Ellipse(a.X, a.Y, b.X, b.Y); }
 void Rectangle(TCanvas* Canvas, TPoint a, TPoint b) { Canvas->Rectangle(a.X, a.Y, b.X, b.Y); }
 
-// Half ellipses between two grid points (a, b) and (a, b + 2) of the current point, outline only.
+// Half ellipses between the grid offsets (a, b) and (a, b + 2), outline only: bulging
+// right runs counter-clockwise from the lower end, bulging left from the upper end.
 void BulgeRight(TCanvas* Canvas, int a, int b)
 {
     TPoint box1 = G(a - 1, b), box2 = G(a + 1, b + 2), upper = G(a, b), lower = G(a, b + 2);
