@@ -43,7 +43,7 @@ const TFontFace& CellFontFace();
 // The eight font names of the program's store, with the size each name gives.
 struct TFontName {
   const char* Name;
-  int PixelHeight;
+  int Size;  // the number in the name
 };
 extern const TFontName DriverFontNames[8];
 

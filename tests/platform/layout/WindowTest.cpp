@@ -23,7 +23,7 @@ TEST_F(WindowTest, NamedFontsAreOneBitAndDeterministic) {
   for (const TFontName& name : DriverFontNames) {
     const TFontFace* face = FindFontFace(name.Name);
     ASSERT_NE(face, nullptr) << name.Name;
-    EXPECT_GE(face->Height, name.PixelHeight * 2 / 3) << name.Name;
+    EXPECT_GE(face->Height, name.Size * 2 / 3) << name.Name;
     for (int c : {0x41, 0x67, 0x35, 0xEA, 0xE6, 0xEC})
       EXPECT_GT(face->Glyphs[c].Width, 0) << name.Name << " " << int(c);
   }
@@ -126,6 +126,16 @@ TEST_F(WindowTest, SampleScreenDump) {
   DrvTextBlock(38, 46, 30, 10, "The value entered for\r\n\rR  is not valid.\rK\xEA, \xE6" "F and \xEC:");
   DrvSetColor(1);
   DrvTextBlock(44, 0, 40, 3, "  ENTER COMPONENT VALUES\r     R             K\xEA");
+  // A shadowed header: the face drawn over its shadow, clipped at the bottom, paints only glyphs.
+  const TFontRecord header{"Tms Rmn Bold 16", 3};
+  DrvSetColor(7);
+  DrvSelectFont(&header, 3);
+  DrvText("ASTABLE MULTIVIBRATOR", 12, 437);
+  DrvSetColor(1);
+  DrvSetClip(3, 0, 0, 611, 447);
+  DrvService89h("ASTABLE MULTIVIBRATOR", 10, 436);
+  DrvSetClip(3, 0, 0, 0xFFFF, 0xFFFF);
+  DrvEndText(0);
   DrvEllipse(300, 420, 6, 6, 0);
   DrvEllipse(320, 420, 2, 1, 2);
   DrvButtonBar(50, 2, 11, "RECALCULATE", 0);
