@@ -691,8 +691,9 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
     const int64_t sh = source.Height();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || !FTarget)
         return;
+    // Drawing a bitmap onto itself reads a copy, so no pixel is read after it was written.
+    const QImage src = &source == FTarget ? source.Image().copy() : source.Image();
     Raster raster = RasterOf(FTarget);
-    const QImage& src = source.Image();
     const int64_t i0 = std::max<int64_t>(0, -dest.Top);
     const int64_t i1 = std::min<int64_t>(dh, raster.Height() - dest.Top);
     const int64_t k0 = std::max<int64_t>(0, -dest.Left);

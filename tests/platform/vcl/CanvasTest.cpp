@@ -346,6 +346,15 @@ TEST_F(CanvasTest, StretchDrawScalesByNearestNeighbourAndDrawClips)
     EXPECT_EQ(c.Pixel(39, 29), clBlue);
     c.Draw(-1, -1, src);
     EXPECT_EQ(c.Pixel(0, 0), clBlue);
+
+    // Onto itself, shifted right: read from the pixels as they were.
+    TBitmap row(3, 1);
+    row.Canvas()->SetPixel(0, 0, clRed);
+    row.Canvas()->SetPixel(1, 0, clBlue);
+    row.Canvas()->Draw(1, 0, row);
+    EXPECT_EQ(row.Canvas()->Pixel(0, 0), clRed);
+    EXPECT_EQ(row.Canvas()->Pixel(1, 0), clRed);
+    EXPECT_EQ(row.Canvas()->Pixel(2, 0), clBlue);
 }
 
 TEST_F(CanvasTest, RecorderWritesOneLinePerDrawingCall)
