@@ -1,0 +1,5 @@
+# Start-up of the window program next to a bare Qt window, each in a fresh process.
+add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp)
+target_link_libraries(bench_startup PRIVATE quorvel_frontend benchmark::benchmark)
+target_compile_definitions(bench_startup PRIVATE QUORVEL_DIR="${CMAKE_BINARY_DIR}/frontend")
+add_dependencies(bench_startup appfont)

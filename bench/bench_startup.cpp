@@ -1,0 +1,118 @@
+// Process start to main window shown (offscreen), next to a bare Qt window holding one
+// image. Each iteration starts this program again as a child in one of the two roles;
+// the child reports on a pipe once its window is exposed, and the clock stops there.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWindow>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "frontend/Main.h"
+
+namespace {
+
+std::string gSelf;
+
+void WaitExposed(QWidget* w)
+{
+    while (!w->windowHandle() || !w->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+void Report(int fd)
+{
+    const char byte = 1;
+    if (::write(fd, &byte, 1) != 1)
+        std::_Exit(3);
+    ::close(fd);
+}
+
+int RunChild(const char* role, int fd, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (std::strcmp(role, "bare") == 0) {
+        QLabel window;
+        QImage image(650, 308, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        window.setPixmap(QPixmap::fromImage(image));
+        window.setFixedSize(650, 350);
+        window.setWindowTitle("Version 1.2");
+        window.show();
+        WaitExposed(&window);
+        Report(fd);
+        return 0;
+    }
+    // As the program entry does it, with the program's folder beside its font file.
+    Application->SetExeName(QUORVEL_DIR "/Quorvel");
+    Application->Initialize();
+    Application->CreateForm(fmMain);
+    fmMain->Show();
+    WaitExposed(fmMain->Widget());
+    Report(fd);
+    Application->DestroyForms();
+    return 0;
+}
+
+void BM_Start(benchmark::State& state, const char* role)
+{
+    for (auto _ : state) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execl(gSelf.c_str(), gSelf.c_str(), "--child", role, fd.c_str(),
+                    static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        ::close(fds[1]);
+        char byte = 0;
+        const bool ok = ::read(fds[0], &byte, 1) == 1;
+        const auto end = std::chrono::steady_clock::now();
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child did not show its window");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Start, BareWindow, "bare")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, Quorvel, "quorvel")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        int qtArgc = 1;
+        return RunChild(argv[2], std::atoi(argv[3]), qtArgc, argv);
+    }
+    gSelf = "/proc/self/exe";
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0)
+        gSelf.assign(path, static_cast<size_t>(n));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
