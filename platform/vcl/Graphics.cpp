@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "platform/vcl/Fonts.h"
@@ -280,7 +282,7 @@ double ScreenAngle(int64_t dx, int64_t dy)
 {
     double a = std::atan2(static_cast<double>(-dy), static_cast<double>(dx));
     if (a < 0)
-        a += 2 * M_PI;
+        a += 2 * std::numbers::pi;
     return a;
 }
 
@@ -549,11 +551,11 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const double start = ScreenAngle(2 * int64_t{x3} - cx, 2 * int64_t{y3} - cy);
     double sweep = ScreenAngle(2 * int64_t{x4} - cx, 2 * int64_t{y4} - cy) - start;
     if (sweep <= 0)
-        sweep += 2 * M_PI;
+        sweep += 2 * std::numbers::pi;
     auto onArc = [&](int64_t x, int64_t y) {
         double a = ScreenAngle(2 * x + 1 - cx, 2 * y + 1 - cy) - start;
         if (a < 0)
-            a += 2 * M_PI;
+            a += 2 * std::numbers::pi;
         return a <= sweep;
     };
     auto segment = [&](int64_t x0, int64_t x1, int64_t y) {
@@ -638,7 +640,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    {
+    if (FRecorder) {
         std::string style;
         if (Font->Style & fsBold)
             style += "/bold";
@@ -646,24 +648,32 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
             style += "/italic";
         if (Font->Style & fsUnderline)
             style += "/underline";
+        if (Font->Style & fsStrikeOut)
+            style += "/strikeout";
         Record("TextOut" + Numbers({x, y}) + " \"" + text + "\" font=" + Font->Name + "/" +
                std::to_string(Font->Height()) + style + " color=" + Hex(Font->Color) + " " + BrushText(*Brush));
     }
     const int w = TextWidth(text);
     if (CanDrawText() && FTarget && !FTarget->Image().isNull() && !text.empty()) {
         const ResolvedFont& f = Resolve(*Font);
+        const int64_t right = int64_t{x} + w;
+        const int64_t bottom = int64_t{y} + f.ascent + f.descent;
         Raster raster = RasterOf(FTarget);
-        raster.Fill(x, y, int64_t{x} + w, int64_t{y} + f.ascent + f.descent, ToRgb(Brush->Color));
-        QPainter painter(&FTarget->Image());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(f.font);
-        painter.setPen(QColor(ToRgb(Font->Color)));
-        painter.drawText(QPoint(x, y + f.ascent), ToQString(text));
-        if (f.overstrike)
-            painter.drawText(QPoint(x + 1, y + f.ascent), ToQString(text));
+        // Glyphs may overhang their cell a little; past that, nothing can reach the bitmap.
+        const int64_t slack = f.ascent + f.descent;
+        if (right + slack > 0 && bottom + slack > 0 && x - slack < raster.Width() && y - slack < raster.Height()) {
+            raster.Fill(x, y, right, bottom, ToRgb(Brush->Color));
+            QPainter painter(&FTarget->Image());
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(f.font);
+            painter.setPen(QColor(ToRgb(Font->Color)));
+            painter.drawText(QPoint(x, y + f.ascent), ToQString(text));
+            if (f.overstrike)
+                painter.drawText(QPoint(x + 1, y + f.ascent), ToQString(text));
+        }
     }
-    FPenPos = Point(x + w, y);
+    FPenPos = Point(static_cast<int32_t>(int64_t{x} + w), y);
 }
 
 int TCanvas::TextWidth(const std::string& text)
