@@ -193,8 +193,10 @@ void TextBlock(int top, int left, int width, int height, const char* text) {
   });
 }
 
-// The title bar is a cell and three pixels high, the title centred in it with two pixels above.
-constexpr int TitleBarHeight = CellSize + 3;
+// The title bar takes the window's first two cell rows but their last pixel row; the title is
+// centred in it, four pixel rows below the top.
+constexpr int TitleBarHeight = 2 * CellSize - 1;
+constexpr int TitleTextOffset = 4;
 
 void TitledWindow(int top, int left, int bottom, int right, const char* title) {
   uint8_t colour = State().Colour;
@@ -209,7 +211,7 @@ void TitledWindow(int top, int left, int bottom, int right, const char* title) {
   int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
   const TFontFace& face = CellFontFace();
   for (size_t i = 0; i < text.size(); ++i)
-    DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize, box.Y0 + 2,
+    DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize, box.Y0 + TitleTextOffset,
               BackgroundIndex, box);
 }
 

@@ -29,7 +29,7 @@ void DrvWindowMode(int mode);
 void DrvSaveArea(int top, int left, int bottom, int right);
 void DrvRestoreArea(int top, int left, int bottom, int right);
 // 2Ch: a framed window in the drawing colour: inside blanked, a two-pixel frame and a title bar
-// 11 pixels high across the top in the colour, the title centred in the bar in the background
+// 15 pixels high across the top in the colour, the title centred in the bar in the background
 // colour (the content below starts from the window's third cell row).
 void DrvTitledWindow(int style, int top, int left, int bottom, int right, const char* title);
 // 2Dh, 42h: recorded.

@@ -209,13 +209,13 @@ TEST_F(DriverTest, TitledWindowBlanksItsInsideAndFramesItInTheColour) {
   EXPECT_EQ(At(500, 80), BackgroundIndex);
   EXPECT_EQ(At(391, 24), Sentinel);
   EXPECT_EQ(At(624, 119), Sentinel);
-  // The title bar: 11 pixel rows in the colour, the title centred in it in the background colour
-  // with two rows above; ' OVERANGE ' is 80 pixels wide, so its 'O' starts at x 392 + 76 + 8.
-  EXPECT_EQ(At(400, 34), 1);
-  EXPECT_EQ(At(400, 35), BackgroundIndex);
+  // The title bar: 15 pixel rows in the colour, the title centred in it in the background colour
+  // four rows down; ' OVERANGE ' is 80 pixels wide, so its 'O' starts at x 392 + 76 + 8.
+  EXPECT_EQ(At(400, 38), 1);
+  EXPECT_EQ(At(400, 39), BackgroundIndex);
   const uint8_t* o = CellFontBits() + 'O' * 8;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(476 + x, 26 + y), ((o[y] >> (7 - x)) & 1) ? BackgroundIndex : 1) << x << "," << y;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(476 + x, 28 + y), ((o[y] >> (7 - x)) & 1) ? BackgroundIndex : 1) << x << "," << y;
 }
 
 TEST_F(DriverTest, PictureBlitIsOpaqueAndClipped) {
