@@ -551,11 +551,10 @@ protected:
         return key != 0;
     }
 
-    void keyPressEvent(QKeyEvent* e) override
+    // Enter, Backspace, Escape and Ctrl+letter come as control characters.
+    static bool ControlCharacter(const QKeyEvent* e, char& key)
     {
         const int k = e->key();
-        char key = 0;
-        bool character = true;
         if (k == Qt::Key_Return || k == Qt::Key_Enter)
             key = 13;
         else if (k == Qt::Key_Backspace)
@@ -564,12 +563,36 @@ protected:
             key = 27;
         else if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
             key = static_cast<char>(k - Qt::Key_A + 1);
-        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-            key = 0, character = false;  // handled below, one character at a time
         else
-            character = false;
+            return false;
+        return true;
+    }
 
-        if (character) {
+    // The clipboard and undo chords that bring no character of their own (Shift+Insert...).
+    static bool EditChord(const QKeyEvent* e)
+    {
+        for (auto chord : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                           QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+            if (e->matches(chord))
+                return true;
+        return false;
+    }
+
+    static char Ascii(QChar ch) { return ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f'; }
+
+    void InsertPassed(const QString& text)
+    {
+        for (const QChar ch : text) {
+            char c = Ascii(ch);
+            if (Pass(c))
+                insert(QString(QChar(c)));
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        char key = 0;
+        if (ControlCharacter(e, key)) {
             const char typed = key;
             if (!Pass(key))
                 return;
@@ -579,34 +602,23 @@ protected:
                 insert(QString(QChar(key)));
             return;
         }
-        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
-            for (const QChar ch : e->text()) {
-                char c = ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f';
-                if (Pass(c))
-                    insert(QString(QChar(c)));
-            }
+        const QString text = e->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            InsertPassed(text);
             return;
         }
-        // Keys without a character: moving and deleting as usual; the clipboard and undo
-        // chords that bring no character of their own are refused like control characters.
-        if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
-            e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Undo) ||
-            e->matches(QKeySequence::Redo) || e->matches(QKeySequence::SelectAll)) {
-            char c = 0x7f;
-            Pass(c);
-            return;
+        if (EditChord(e)) {
+            char c = '\x7f';
+            if (!Pass(c))
+                return;
         }
+        // Moving and deleting as usual.
         QLineEdit::keyPressEvent(e);
     }
 
     void inputMethodEvent(QInputMethodEvent* e) override
     {
-        const QString text = e->commitString();
-        for (const QChar ch : text) {
-            char c = ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f';
-            if (Pass(c))
-                insert(QString(QChar(c)));
-        }
+        InsertPassed(e->commitString());
         e->accept();
     }
 
