@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "platform/vcl/Fonts.h"
@@ -36,9 +37,28 @@ int MulDiv(int Number, int Numerator, int Denominator)
     return static_cast<int>(q);
 }
 
+namespace {
+
+// The family drawn for a font name, looked up again after every font registration.
+QString Family(const std::string& name)
+{
+    static std::map<std::string, QString> cache;
+    static unsigned generation = ~0u;
+    if (generation != Fonts::Generation()) {
+        cache.clear();
+        generation = Fonts::Generation();
+    }
+    auto it = cache.find(name);
+    if (it == cache.end())
+        it = cache.emplace(name, QString::fromStdString(Fonts::ResolveFamily(name))).first;
+    return it->second;
+}
+
+}  // namespace
+
 QFont QtFont(const TFont& Font)
 {
-    QFont f(QString::fromStdString(Fonts::ResolveFamily(Font.Name)));
+    QFont f(Family(Font.Name));
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
