@@ -127,6 +127,7 @@ TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner)
     SetBorderIcons(biSystemMenu | biMinimize);
     SetColor(clWhite);
     SetFont(plain);
+    SetIcon(LoadIconA(HInstance, "MAINICON"));
 
     Image1 = Make<TImage>(this, this, 0, 0, 542, 37, plain);
     Image1->SetAlign(alTop);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShowEvent>
@@ -146,6 +147,12 @@ void TForm::SetBorderIcons(TBorderIcons Value)
 {
     FBorderIcons = Value;
     UpdateFlags();
+}
+
+void TForm::SetIcon(HICON Icon)
+{
+    if (Widget() && Icon)
+        Widget()->setWindowIcon(*static_cast<const QIcon*>(Icon));
 }
 
 void TForm::UpdateFlags()

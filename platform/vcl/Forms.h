@@ -30,6 +30,9 @@ public:
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons Value);
 
+    // The window's icon (a module icon resource).
+    void SetIcon(HICON Icon);
+
     // The whole window by M / D: client area, every control's edges, every font size.
     void ScaleBy(int M, int D);
     void SetVisible(bool Value) override;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QIcon>
+#include <QPixmap>
 #include <QImage>
 
 #include <cstdio>
@@ -83,6 +85,35 @@ std::unique_ptr<QCursor> CursorFromLines(const std::vector<std::string>& lines)
                                      hotY);
 }
 
+std::map<std::string, std::unique_ptr<QIcon>>& Icons()
+{
+    static std::map<std::string, std::unique_ptr<QIcon>> icons;
+    return icons;
+}
+
+std::unique_ptr<QIcon> IconFromLines(const std::vector<std::string>& lines)
+{
+    static const std::map<char, QRgb> palette = {
+        {'K', qRgb(0, 0, 0)},       {'M', qRgb(128, 0, 0)},     {'G', qRgb(0, 128, 0)},
+        {'O', qRgb(128, 128, 0)},   {'N', qRgb(0, 0, 128)},     {'P', qRgb(128, 0, 128)},
+        {'T', qRgb(0, 128, 128)},   {'S', qRgb(192, 192, 192)}, {'Y', qRgb(128, 128, 128)},
+        {'R', qRgb(255, 0, 0)},     {'L', qRgb(0, 255, 0)},     {'E', qRgb(255, 255, 0)},
+        {'B', qRgb(0, 0, 255)},     {'F', qRgb(255, 0, 255)},   {'A', qRgb(0, 255, 255)},
+        {'W', qRgb(255, 255, 255)}};
+    if (lines.empty() || lines[0].empty())
+        return nullptr;
+    QImage image(static_cast<int>(lines[0].size()), static_cast<int>(lines.size()),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() && x < static_cast<int>(lines[static_cast<size_t>(y)].size()); ++x) {
+            const auto it = palette.find(lines[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+            if (it != palette.end())
+                image.setPixel(x, y, it->second);
+        }
+    return std::make_unique<QIcon>(QPixmap::fromImage(image));
+}
+
 }  // namespace
 
 int AddFontResourceA(const char* FileName)
@@ -161,6 +192,16 @@ HCURSOR LoadCursorA(HINSTANCE Instance, const char* Name)
     return slot.get();
 }
 
+HICON LoadIconA(HINSTANCE Instance, const char* Name)
+{
+    if (Instance != HInstance || !Name || !ResourceSource())
+        return nullptr;
+    auto& slot = Icons()[Name];
+    if (!slot)
+        slot = IconFromLines(ResourceSource()(Name));
+    return slot.get();
+}
+
 BOOL MessageBeep(UINT Type)
 {
     if (BeepHandler())
@@ -184,6 +225,7 @@ void SetResourceSource(std::function<std::vector<std::string>(std::string_view)>
 {
     ResourceSource() = std::move(Source);
     Cursors().clear();
+    Icons().clear();
 }
 
 void SetBeepHandler(std::function<void(UINT)> Handler)

@@ -16,6 +16,7 @@ using LRESULT = intptr_t;
 using HWND = void*;
 using HINSTANCE = void*;
 using HCURSOR = void*;
+using HICON = void*;
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
@@ -41,6 +42,11 @@ BOOL DeleteFileA(const char* FileName);
 
 // A cursor resource of the module: a QCursor owned by the module, or nullptr.
 HCURSOR LoadCursorA(HINSTANCE Instance, const char* Name);
+
+// An icon resource of the module: rows of colour letters of the 16-colour palette
+// (K black, M maroon, G green, O olive, N navy, P purple, T teal, S silver, Y grey,
+// R red, L lime, E yellow, B blue, F fuchsia, A aqua, W white); a QIcon or nullptr.
+HICON LoadIconA(HINSTANCE Instance, const char* Name);
 
 BOOL MessageBeep(UINT Type);
 

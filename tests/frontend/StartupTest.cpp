@@ -1,4 +1,7 @@
 #include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
 #include <QPoint>
 #include <QSize>
 #include <sys/stat.h>
@@ -36,6 +39,11 @@ TEST_F(MainFixture, WindowAndControlBoundsAfterStartUp)
 {
     Start();
     EXPECT_EQ(form->Caption(), "Version 1.2");
+    const QImage icon = form->Widget()->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(icon.pixelColor(3, 3), QColor(128, 0, 0));
+    EXPECT_EQ(icon.pixelColor(5, 4), QColor(255, 0, 0));
+    EXPECT_EQ(icon.pixelColor(3, 28), QColor(0, 128, 0));
     EXPECT_EQ(form->Left(), 33);
     EXPECT_EQ(form->Top(), 114);
     EXPECT_EQ(form->ClientWidth(), 650);
