@@ -155,22 +155,48 @@ void TForm::SetIcon(HICON Icon)
         Widget()->setWindowIcon(*static_cast<const QIcon*>(Icon));
 }
 
+void TForm::CreateParams(TCreateParams& Params)
+{
+    Params.Style = 0;
+    if (FBorderStyle != bsNone)
+        Params.Style |= WS_CAPTION;
+    if (FBorderStyle == bsSizeable)
+        Params.Style |= WS_THICKFRAME;
+    if (FBorderStyle == bsDialog)
+        Params.Style |= WS_POPUP;
+    if (FBorderIcons & biSystemMenu)
+        Params.Style |= WS_SYSMENU;
+    if ((FBorderIcons & biMinimize) && FBorderStyle != bsDialog)
+        Params.Style |= WS_MINIMIZEBOX;
+    if ((FBorderIcons & biMaximize) && FBorderStyle == bsSizeable)
+        Params.Style |= WS_MAXIMIZEBOX;
+}
+
 void TForm::UpdateFlags()
 {
     QWidget* w = Widget();
     if (!w)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (FBorderStyle != bsNone)
-        flags |= Qt::WindowTitleHint;
+    TCreateParams params;
+    if (FCreated)
+        CreateParams(params);
     else
+        TForm::CreateParams(params);
+    Qt::WindowFlags flags = (params.Style & WS_POPUP) ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint;
+    // A caption bar needs the dialog frame; without it the window has no title, no menu
+    // and no close box.
+    if ((params.Style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+        if (params.Style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (params.Style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (params.Style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    } else {
         flags |= Qt::FramelessWindowHint;
-    if (FBorderIcons & biSystemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (FBorderIcons & biMinimize)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if ((FBorderIcons & biMaximize) && FBorderStyle == bsSizeable)
-        flags |= Qt::WindowMaximizeButtonHint;
+    }
     const bool shown = w->isVisible();
     w->setWindowFlags(flags);
     BoundsChanged();
@@ -223,6 +249,10 @@ void TForm::ScaleBy(int M, int D)
 void TForm::SetVisible(bool Value)
 {
     TControl::SetVisible(Value);
+    if (Value && !FCreated) {
+        FCreated = true;
+        UpdateFlags();
+    }
     if (Value) {
         if (Widget())
             Widget()->move(Left(), Top());

@@ -12,6 +12,11 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
 
+// Window-creation parameters: the window style bits (WS_...).
+struct TCreateParams {
+    UINT Style = 0;
+};
+
 // A top-level window. Its client area is the control's size; Left and Top are its
 // position on the screen. OnCreate runs when the window class calls DoCreate (at the end
 // of its constructor), OnDestroy when it calls DoDestroy (first in its destructor),
@@ -57,6 +62,9 @@ public:
     void DoShow();
 
 protected:
+    // The style the window is made with, from the border style and icons; a window class
+    // may change it. Asked when the window is first shown.
+    virtual void CreateParams(TCreateParams& Params);
     void ApplyFont() override;
     void ColorChanged() override;
     void CaptionChanged() override;
@@ -69,6 +77,7 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     bool FClosed = false;
+    bool FCreated = false;  // the window exists (CreateParams asked)
     bool FDestroyed = false;
     bool FInModal = false;
 };

@@ -23,6 +23,14 @@ constexpr BOOL TRUE = 1;
 inline const HWND HWND_BROADCAST = reinterpret_cast<HWND>(static_cast<uintptr_t>(0xFFFF));
 constexpr UINT WM_FONTCHANGE = 0x001D;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
+constexpr UINT WS_POPUP = 0x80000000u;
+constexpr UINT WS_BORDER = 0x00800000u;
+constexpr UINT WS_DLGFRAME = 0x00400000u;
+constexpr UINT WS_CAPTION = WS_BORDER | WS_DLGFRAME;
+constexpr UINT WS_SYSMENU = 0x00080000u;
+constexpr UINT WS_THICKFRAME = 0x00040000u;
+constexpr UINT WS_MINIMIZEBOX = 0x00020000u;
+constexpr UINT WS_MAXIMIZEBOX = 0x00010000u;
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_ICONERROR = 0x0010;
 

@@ -233,3 +233,47 @@ TEST(Win32, FileCopyAndDelete)
     EXPECT_FALSE(DeleteFileA(dst.c_str()));
     fs::remove_all(dir);
 }
+
+namespace {
+
+// A dialog that drops its caption bar, as a window class does through CreateParams.
+class TCaptionless : public TForm {
+public:
+    using TForm::TForm;
+
+protected:
+    void CreateParams(TCreateParams& Params) override
+    {
+        TForm::CreateParams(Params);
+        Params.Style = (Params.Style | WS_POPUP) & ~WS_DLGFRAME;
+    }
+};
+
+}  // namespace
+
+TEST(Forms, BorderStylesAndCreateParamsGiveTheWindowFrame)
+{
+    TForm main(nullptr);
+    main.SetBorderStyle(bsSingle);
+    main.SetBorderIcons(biSystemMenu | biMinimize);
+    main.SetBounds(33, 114, 650, 350);
+    main.Show();
+    const Qt::WindowFlags m = main.Widget()->windowFlags();
+    EXPECT_TRUE(m & Qt::WindowTitleHint);
+    EXPECT_TRUE(m & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(m & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(m & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(main.Widget()->minimumSize(), main.Widget()->maximumSize());  // fixed size
+    EXPECT_EQ(main.Widget()->size(), QSize(650, 350));
+
+    TCaptionless dialog(nullptr);
+    dialog.SetBorderStyle(bsDialog);
+    dialog.SetBorderIcons(0);
+    dialog.Show();
+    const Qt::WindowFlags d = dialog.Widget()->windowFlags();
+    EXPECT_TRUE(d & Qt::FramelessWindowHint);
+    EXPECT_EQ(d & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(d & Qt::WindowCloseButtonHint);
+    dialog.Close();
+    main.Close();
+}
