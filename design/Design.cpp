@@ -105,7 +105,8 @@ void Setup(int mode)
     if (TStringList* buffer = DesignHooks.Buffer) {
         buffer->Clear();
         const TStringList* circuits = DesignHooks.Circuits;
-        for (int i = m.FirstScriptLine; circuits && i < m.FirstScriptLine + 10 && i < circuits->Count(); ++i)
+        const int end = m.FirstScriptLine + 10;
+        for (int i = m.FirstScriptLine; circuits && i < end && i < circuits->Count(); ++i)
             buffer->Add((*circuits)[i]);
     }
     SchematicRect = page;
