@@ -1,4 +1,8 @@
 #pragma once
-// The parameter set's start values and its calculations.
+// The parameter set's start values, its three calculations and the change detection.
 void SetDefaultEntries();
 void CalcFromComponents();
+void CalcFromFrequency();
+void CalcFromDutyCycle();
+void DetectChange();
+void DispatchRecalculation();

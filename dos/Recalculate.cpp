@@ -1,5 +1,10 @@
 #include "dos/Recalculate.h"
 
-// Stand-ins: the recalculate cycle and the saving of the previous set.
+RtText PreviousRA, PreviousRB, PreviousC, PreviousFrequency, PreviousDutyCycle;
+double PreviousOnTime = 0, PreviousOffTime = 0;
+RtText RedoFlag;
+
+// Stand-ins: the recalculate cycle, the saving and the restoring of the previous set.
 void OnRecalculate() {}
 void SaveParameters() {}
+void RestoreParameters() {}

@@ -1,4 +1,5 @@
 #include "dos/Results.h"
 
-// Stand-in: the results panel is drawn here.
+// Stand-ins: the results panel is drawn here.
 void ShowResults() {}
+void ScaleTimeUnits() {}
