@@ -529,6 +529,12 @@ void TLabel::SetAutoSize(bool Value)
     AdjustSize();
 }
 
+void TLabel::ChangeScale(int M, int D)
+{
+    TControl::ChangeScale(M, D);
+    AdjustSize();  // an auto-sized label fits its text in the scaled font
+}
+
 void TLabel::CaptionChanged()
 {
     if (Widget())

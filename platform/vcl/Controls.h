@@ -187,6 +187,7 @@ public:
     explicit TLabel(TComponent* AOwner);
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
+    void ChangeScale(int M, int D) override;
 
 protected:
     void CaptionChanged() override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -67,6 +68,9 @@ TEST(ScaleBy, EdgesAndFontSizesScaleToTheNearestInteger)
     auto* edit = Place<TEdit>(&form, box, 93, 19, 62, 24);
     edit->SetFont(Font(13));
     auto* radio = Place<TLMDRadioButton>(&form, box, 52, 21, 57, 17);
+    auto* label = Place<TLabel>(&form, box, 161, 23, 0, 0);
+    label->SetFont(Font(13));
+    label->SetCaption("Hz");
     form.ScaleBy(120, 100);
 
     EXPECT_EQ(form.BoundsRect(), Rect(33, 114, 33 + 650, 114 + 350));
@@ -76,6 +80,9 @@ TEST(ScaleBy, EdgesAndFontSizesScaleToTheNearestInteger)
     EXPECT_EQ(inner->BoundsRect(), Rect(90, 95, 90 + 96, 95 + 23));
     EXPECT_EQ(edit->BoundsRect(), Rect(112, 23, 112 + 74, 23 + 29));
     EXPECT_EQ(radio->BoundsRect(), Rect(62, 25, 62 + 69, 25 + 21));
+    const QFontMetrics scaled(label->Widget()->font());
+    EXPECT_EQ(label->BoundsRect(),
+              Rect(193, 28, 193 + scaled.horizontalAdvance("Hz"), 28 + scaled.height()));
     EXPECT_EQ(form.Font().Height(), -16);
     EXPECT_EQ(box->Font().Height(), -19);
     EXPECT_EQ(edit->Font().Height(), -16);
