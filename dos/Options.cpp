@@ -1,4 +1,8 @@
 #include "dos/Options.h"
 
-// Stand-in: the options menu runs here.
+uint32_t FreeBytes = 0;
+
 void ShowUserOptions() {}
+void ShowTimerInfo() {}
+void ShowSuggestions() {}
+void ShowComponentRanges() {}
