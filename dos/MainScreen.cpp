@@ -8,3 +8,5 @@ void DrawMainScreen()
 {
     DrvSetColor(2 - 1);
 }
+
+void DrawMainHeader() {}

@@ -1,0 +1,6 @@
+#include "dos/BlockDiagram.h"
+
+void DrawTimerInternals() {}
+void DrawDischargeTransistor() {}
+void DrawDividerSupply() {}
+void DrawComparatorInputs() {}

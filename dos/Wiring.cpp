@@ -1,0 +1,4 @@
+#include "dos/Wiring.h"
+
+void DrawExternalWiring() {}
+void DrawSchematicLabels() {}
