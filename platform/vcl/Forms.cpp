@@ -216,16 +216,6 @@ void TForm::BoundsChanged()
     Realign();
 }
 
-void TForm::ApplyFont()
-{
-    TControl::ApplyFont();
-}
-
-void TForm::ColorChanged()
-{
-    TControl::ColorChanged();
-}
-
 void TForm::CaptionChanged()
 {
     if (Widget())

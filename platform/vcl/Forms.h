@@ -55,7 +55,7 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnDestroy;
-    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyDown;  // Key: the Qt key code
 
     void DoCreate();
     void DoDestroy();
@@ -65,8 +65,6 @@ protected:
     // The style the window is made with, from the border style and icons; a window class
     // may change it. Asked when the window is first shown.
     virtual void CreateParams(TCreateParams& Params);
-    void ApplyFont() override;
-    void ColorChanged() override;
     void CaptionChanged() override;
     void BoundsChanged() override;
 
