@@ -478,6 +478,8 @@ void ResetMachine() {
   Screen().Clear(BackgroundIndex);
   Palette().Reset();
   VideoMemory().Reset();
+  HerculesMemory().Reset();
+  CgaMemory().Reset();
   State() = TDriverState{};
   Buffers().assign(1, TSaveBuffer(ScreenColumns, ScreenRows));
   ClearDriverLog();

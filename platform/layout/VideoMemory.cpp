@@ -144,3 +144,13 @@ TVideoMemory& VideoMemory() {
   static TVideoMemory memory;
   return memory;
 }
+
+TBankedVideoMemory& HerculesMemory() {
+  static TBankedVideoMemory memory(0x8000);
+  return memory;
+}
+
+TBankedVideoMemory& CgaMemory() {
+  static TBankedVideoMemory memory(0x4000);
+  return memory;
+}

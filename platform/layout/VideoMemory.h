@@ -3,6 +3,7 @@
 // bytes per pixel row) with the sequencer and graphics controller registers that decide what a
 // write and a read do. Writes go straight through to the screen.
 #include <cstdint>
+#include <vector>
 
 constexpr uint16_t SequencerIndexPort = 0x3C4;
 constexpr uint16_t SequencerDataPort = 0x3C5;
@@ -36,3 +37,21 @@ class TVideoMemory {
 };
 
 TVideoMemory& VideoMemory();
+
+// The Hercules (segment B000h, four interleaved banks of 2000h bytes) and CGA (segment B800h, two
+// banks) graphics memories: one bit a pixel, bit 7 the leftmost. Plain bytes, shown nowhere: the
+// emulated display is a VGA, and only the modules that also support these adapters write them.
+class TBankedVideoMemory {
+ public:
+  explicit TBankedVideoMemory(uint32_t size) : Bytes(size) {}
+  void Reset() { Bytes.assign(Bytes.size(), 0); }
+  // Offsets past the memory are ignored (read 0).
+  void Write(uint32_t offset, uint8_t value) { if (offset < Bytes.size()) Bytes[offset] = value; }
+  uint8_t Read(uint32_t offset) const { return offset < Bytes.size() ? Bytes[offset] : 0; }
+
+ private:
+  std::vector<uint8_t> Bytes;
+};
+
+TBankedVideoMemory& HerculesMemory();  // 8000h bytes
+TBankedVideoMemory& CgaMemory();       // 4000h bytes
