@@ -308,3 +308,67 @@ void DrawVout(bool OneShot)
     canvas->TextOut(0, textRow, high);
     canvas->TextOut(w / 2, textRow, low);
 }
+
+namespace {
+
+void Adjust(bool capacitor)
+{
+    AdjustingCap = capacitor;
+    const double c1 = C1, r1 = R1, r2 = R2;
+    if (DesignHooks.RunAdjustDialog)
+        DesignHooks.RunAdjustDialog();
+    if (!RecalcFromParts()) {
+        C1 = c1;
+        R1 = r1;
+        R2 = r2;
+    }
+}
+
+}  // namespace
+
+void AdjustCapacitor() { Adjust(true); }
+void AdjustResistor() { Adjust(false); }
+
+bool RecalcFromParts()
+{
+    const long double c1 = C1, r1 = R1, r2 = R2;
+    switch (DesignMode) {
+    case 1:
+        TimeHigh = static_cast<double>(Ln2 * (r1 + r2) * c1);
+        TimeLow = static_cast<double>(Ln2 * r2 * c1);
+        break;
+    case 2:
+        // Outside 0 < R2 < R1 / 2 the low-time formula divides by zero or gives no real
+        // (or no positive) time.
+        if (!(r2 > 0 && 2 * r2 < r1)) {
+            ErrorBox("R2 must be less than half of R1.");
+            return false;
+        }
+        TimeHigh = static_cast<double>(Ln2 * r1 * c1);
+        TimeLow = static_cast<double>(c1 * (r1 * r2 / (r1 + r2)) * std::log((r2 - 2 * r1) / (2 * r2 - r1)));
+        break;
+    case 3:
+        TimeHigh = static_cast<double>(Ln2 * r1 * c1);
+        TimeLow = static_cast<double>(Ln2 * r2 * c1);
+        break;
+    case 4:
+        TimeHigh = static_cast<double>(Ln3 * r1 * c1);
+        SetEntryText(1, FloatToFixed(TimeHigh, 6, FreqDecimals + 3));
+        SetEntryText(2, "");
+        if (DesignHooks.DrawSchematic)
+            DesignHooks.DrawSchematic(true);
+        DrawVout(true);
+        return true;
+    default:
+        return true;
+    }
+    const long double period = static_cast<long double>(TimeHigh) + TimeLow;
+    Frequency = static_cast<double>(1 / period);
+    DutyCycle = static_cast<double>(TimeHigh / period);
+    SetEntryText(1, FloatToFixed(Frequency, 6, FreqDecimals + 3));
+    SetEntryText(2, FloatToFixed(static_cast<double>(DutyCycle * 100.0L), 6, DutyDecimals + 1));
+    if (DesignHooks.DrawSchematic)
+        DesignHooks.DrawSchematic(true);
+    DrawVout(false);
+    return true;
+}

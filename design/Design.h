@@ -1,10 +1,11 @@
 #pragma once
-// Set-ups and solvers of the four design modes, what they keep of a solution, and the
-// output panel.
+// Set-ups and solvers of the four design modes, what they keep of a solution, the
+// recalculation after a part adjustment, the output panel and the reference pages.
 #include <functional>
 #include <string>
 
 class TBitmap;
+class TCanvas;
 class TStringList;
 
 // What the engine reaches of the main window. The window fills these in; tests put
@@ -15,6 +16,9 @@ struct TDesignHooks {
     TBitmap* VoutImage = nullptr;   // Image5: the output panel
     TStringList* Circuits = nullptr;  // SHCircuits: the drawing scripts
     TStringList* Buffer = nullptr;    // SHBuffer: the script block on show
+    TStringList* Apps = nullptr;      // SHApps: the application titles
+    TStringList* Specs = nullptr;     // SHSpecs: the specification cells, row by row
+    TStringList* Component = nullptr;  // SHComponent: the component notes
     // DrawCircuit(SHBuffer, Image2's canvas, SchematicRect, ShowValues)
     std::function<void(bool ShowValues)> DrawSchematic;
     // the modal error box with one OK button
@@ -29,6 +33,9 @@ struct TDesignHooks {
     std::function<void(int Label, const std::string& Text)> SetLabelCaption;
     // enabled state of a label (1 to 4) or of an entry (EntryControl + 1 or + 2)
     std::function<void(int Control, bool Enabled)> SetEnabled;
+    // the adjust dialog: created, shown modally and freed; it reads AdjustingCap,
+    // SelectedResistor and CalcC1, CalcR1, CalcR2 and may write C1, R1 or R2
+    std::function<void()> RunAdjustDialog;
 };
 constexpr int EntryControl = 10;
 extern TDesignHooks DesignHooks;
@@ -50,3 +57,20 @@ void StoreCalcValues();
 void DrawVout(bool OneShot);
 // Its two time texts ("tH = 600.0us", "tL = 400.0us"; the monostable's second is empty).
 void VoutTexts(bool OneShot, std::string& High, std::string& Low);
+
+// The adjust dialog for C1, or for the resistor SelectedResistor, then RecalcFromParts.
+// A part that RecalcFromParts refuses is put back as it was before the dialog.
+void AdjustCapacitor();
+void AdjustResistor();
+// Timing, entry texts, schematic and output panel from the parts as they stand. False
+// (after an error box, nothing changed) when the parts give no timing: in mode 2 R2
+// must lie between 0 and R1 / 2.
+bool RecalcFromParts();
+
+// The reference pages on Image2.
+void ShowApplication(int N);  // 1 to 14
+void ShowComponentNotes();
+void ShowTimerSpecs();
+// Single blue pixels at the odd coordinates of a column or a row, ends included.
+void DottedVertical(TCanvas* Canvas, int X, int Y1, int Y2);
+void DottedHorizontal(TCanvas* Canvas, int Y, int X1, int X2);

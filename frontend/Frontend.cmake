@@ -3,6 +3,7 @@
 target_link_libraries(quorvel_design PUBLIC vcl_graphics)
 
 add_library(quorvel_frontend STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/Adjust.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Numedit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Privfont.cpp)

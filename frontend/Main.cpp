@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <sys/stat.h>
 
 #include "design/Design.h"
 #include "design/Global.h"
 #include "design/Misc.h"
+#include "frontend/Adjust.h"
 #include "frontend/Privfont.h"
 #include "frontend/resources/Resources.h"
 #include "platform/vcl/Dialogs.h"
@@ -19,6 +22,10 @@ namespace {
 
 constexpr TCursor CapacitorCursor = 22;
 constexpr TCursor ResistorCursor = 23;
+constexpr long double LowestFrequency = 0.01L;
+constexpr double HighestFrequency = 2000000;
+constexpr long double UpArrowLimit = 0.44L;
+constexpr long double DownArrowLimit = 0.54L;
 const char* const MenuWords[5] = {"Design", "Applications", "Data", "Quit", "Help"};
 const std::string FontFile = "appfont.dat";
 const std::string FontCopyName = "TECHNCLN.TTF";
@@ -81,19 +88,6 @@ void LoadArrowBitmap(TBitmap* bitmap)
         }
 }
 
-// A row or column of single blue pixels at every odd coordinate along it.
-void DottedVertical(TCanvas* canvas, int x, int y1, int y2)
-{
-    for (int y = y1 | 1; y <= y2; y += 2)
-        canvas->SetPixel(x, y, clBlue);
-}
-
-void DottedHorizontal(TCanvas* canvas, int y, int x1, int x2)
-{
-    for (int x = x1 | 1; x <= x2; x += 2)
-        canvas->SetPixel(x, y, clBlue);
-}
-
 // Common start of the four pages: returns Image2's canvas, white, with the page font.
 TCanvas* StartPage(uint8_t page)
 {
@@ -111,6 +105,39 @@ const std::string& Line(const TStringHolder* holder, int index)
 {
     static const std::string empty;
     return index < holder->Strings().Count() ? holder->Strings()[index] : empty;
+}
+
+// The solver of the design mode.
+void RunSolver()
+{
+    switch (DesignMode) {
+    case 1: SolveAstableAbove50(); break;
+    case 2: SolveAstable50(); break;
+    case 3: SolveAstableBelow50(); break;
+    case 4: SolveMonostable(); break;
+    default: break;
+    }
+}
+
+// Whether the mode's solver can start from this C1: C1 itself and the resistances of
+// its first pass must be positive, finite numbers.
+bool PartsUsable(double c1)
+{
+    if (!(c1 > 0) || !std::isfinite(c1))
+        return false;
+    const long double ln2 = std::numbers::ln2_v<long double>;
+    const long double k = 1 / (ln2 * Frequency * c1);
+    const long double duty = DutyCycle;
+    long double a = k, b = k;
+    switch (DesignMode) {
+    case 1: a = (2 * duty - 1) * k; b = (1 - duty) * k; break;
+    case 2: a = b = k / 2; break;
+    case 3: a = duty * k; b = (1 - duty) * k; break;
+    case 4: a = b = PulseLength / (std::log(3.0L) * c1); break;
+    default: break;
+    }
+    const double r1 = static_cast<double>(a), r2 = static_cast<double>(b);
+    return r1 > 0 && r2 > 0 && std::isfinite(r1) && std::isfinite(r2);
 }
 
 }  // namespace
@@ -215,6 +242,10 @@ TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner)
     DesignHooks.VoutImage = Image5->Picture();
     DesignHooks.Circuits = &SHCircuits->Strings();
     DesignHooks.Buffer = &SHBuffer->Strings();
+    DesignHooks.Apps = &SHApps->Strings();
+    DesignHooks.Specs = &SHSpecs->Strings();
+    DesignHooks.Component = &SHComponent->Strings();
+    DesignHooks.RunAdjustDialog = RunAdjustDialog;
     DesignHooks.DrawSchematic = [this](bool showValues) {
         DrawCircuit(SHBuffer, Image2->Canvas(), SchematicRect, showValues);
     };
@@ -377,33 +408,168 @@ void TfmMain::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int)
 
 void TfmMain::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    if (DesignShown || CurrentPage != 1)
+    if (DesignShown) {
+        if (Image2->Cursor() == CapacitorCursor)
+            AdjustCapacitor();
+        else if (Image2->Cursor() == ResistorCursor)
+            AdjustResistor();
         return;
+    }
     const int w = Image2->Width();
     const int h = Image2->Height();
-    DesignMode = 1;
-    NumEdit1->SetText("");
-    NumEdit2->SetText("");
-    Image5->Canvas()->Brush->Color = clWhite;
-    Image5->Canvas()->FillRect(Rect(0, 0, Image5->Width(), Image5->Height()));
-    if (X > w / 2)
-        DesignMode += 1;
-    if (Y > h / 2)
-        DesignMode += 2;
-    switch (DesignMode) {
-    case 1: SetupAstableAbove50(); break;
-    case 2: SetupAstable50(); break;
-    case 3: SetupAstableBelow50(); break;
-    default: SetupMonostable(); break;
+    switch (CurrentPage) {
+    case 1:
+        DesignMode = 1;
+        NumEdit1->SetText("");
+        NumEdit2->SetText("");
+        Image5->Canvas()->Brush->Color = clWhite;
+        Image5->Canvas()->FillRect(Rect(0, 0, Image5->Width(), Image5->Height()));
+        if (X > w / 2)
+            DesignMode += 1;
+        if (Y > h / 2)
+            DesignMode += 2;
+        switch (DesignMode) {
+        case 1: SetupAstableAbove50(); break;
+        case 2: SetupAstable50(); break;
+        case 3: SetupAstableBelow50(); break;
+        default: SetupMonostable(); break;
+        }
+        DesignShown = true;
+        break;
+    case 2:
+        AppIndex = (Y * 7) / h + 1;
+        if (X > w / 2)
+            AppIndex += 7;
+        ShowApplication(AppIndex);
+        SetCaption(VersionText);
+        CurrentPage = 0;
+        break;
+    case 3:
+        if (X < w / 2)
+            ShowComponentNotes();
+        else
+            ShowTimerSpecs();
+        SetCaption(VersionText);
+        CurrentPage = 0;
+        break;
+    default:
+        break;
     }
-    DesignShown = true;
 }
 
-void TfmMain::Image2MouseMove(TObject*, TShiftState, int, int) {}
+void TfmMain::Image2MouseMove(TObject*, TShiftState, int X, int Y)
+{
+    const auto inside = [X, Y](const TRect& r) {
+        return r.Left <= X && X <= r.Right && r.Top <= Y && Y <= r.Bottom;
+    };
+    if (DesignShown && SolutionShown) {
+        if (inside(PartRects[0])) {
+            Image2->SetCursor(CapacitorCursor);
+            return;
+        }
+        for (int k = 1; k <= 2; ++k)
+            if (inside(PartRects[k])) {
+                Image2->SetCursor(ResistorCursor);
+                SelectedResistor = k;
+                return;
+            }
+    }
+    Image2->SetCursor(crDefault);
+}
 
-void TfmMain::Image3Click(TObject*) {}
+void TfmMain::Image3Click(TObject*)
+{
+    if (InputsValid())
+        RunSolver();
+}
 
-void TfmMain::Image4MouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
+void TfmMain::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int)
+{
+    if (InputsValid()) {
+        const long double r = static_cast<long double>(X) / Image4->Width();
+        if (r <= UpArrowLimit)
+            ArrowStep(+1);
+        else if (r >= DownArrowLimit)
+            ArrowStep(-1);
+    }
+    StoreCalcValues();
+}
+
+void TfmMain::ArrowStep(int Direction)
+{
+    if (!RB1->Checked()) {
+        // 555, then the two halves of the 556, one way or the other
+        if (Direction > 0)
+            TimerKind = TimerKind == 0 ? 2 : TimerKind == 2 ? 3 : TimerKind == 3 ? 0 : TimerKind;
+        else
+            TimerKind = TimerKind == 0 ? 3 : TimerKind == 3 ? 2 : TimerKind == 2 ? 0 : TimerKind;
+        DrawCircuit(SHBuffer, Image2->Canvas(), SchematicRect, true);
+        return;
+    }
+    int index = CapIndex + Direction;
+    int decade = CapDecade;
+    if (index > 11) {
+        index = 0;
+        --decade;
+    } else if (index < 0) {
+        index = 11;
+        ++decade;
+    }
+    const double c1 = static_cast<double>(
+        static_cast<long double>(TextToReal(ListBox1->Items()[index])) / Power10(decade));
+    if (!PartsUsable(c1)) {
+        MessageBeep(0);
+        return;
+    }
+    CapIndex = index;
+    CapDecade = decade;
+    C1 = c1;
+    RunSolver();
+}
+
+bool InputsValid()
+{
+    const std::string first = fmMain->NumEdit1->Text();
+    const std::string second = fmMain->NumEdit2->Text();
+    if (first.empty()) {
+        ShowErrorBox(DesignMode == 4 ? "Pulse length not entered." : "Frequency not entered.");
+        return false;
+    }
+    if (second.empty() && DesignMode != 4) {
+        ShowErrorBox("Duty cycle not entered.");
+        return false;
+    }
+    if (DesignMode == 4) {
+        PulseLength = TextToReal(first);
+        // A pasted minus sign gives a length the solver cannot reach.
+        if (!(PulseLength > 0)) {
+            ShowErrorBox("Invalid pulse length.");
+            return false;
+        }
+        return true;
+    }
+    Frequency = TextToReal(first);
+    DutyCycle = static_cast<double>(static_cast<long double>(TextToReal(second)) / 100);
+    if (Frequency < LowestFrequency || Frequency > HighestFrequency) {
+        ShowErrorBox("Frequency not realistic.");
+        return false;
+    }
+    if (DesignMode == 1) {
+        if (DutyCycle <= 0.5) {
+            ShowErrorBox("Duty cycle not realistic for this mode.");
+            return false;
+        }
+        if (DutyCycle >= 1) {
+            ShowErrorBox("Duty cycle invalid.");
+            return false;
+        }
+    }
+    if (DesignMode == 3 && (DutyCycle <= 0 || DutyCycle >= 1)) {
+        ShowErrorBox("Duty cycle invalid.");
+        return false;
+    }
+    return true;
+}
 
 void ShowInputPanels(bool Show)
 {

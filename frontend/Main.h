@@ -48,10 +48,17 @@ public:
     void Image4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
 private:
+    // One arrow step "up" (+1) or "down" (-1): C1 through the E12 values, then a solve,
+    // or the timer package of the drawing.
+    void ArrowStep(int Direction);
     bool FShown = false;
 };
 
 extern TfmMain* fmMain;
+
+// Reads the entries into the design state and checks them; a failure shows its error
+// box and gives false.
+bool InputsValid();
 
 // Shows or hides the three entry group boxes and resets the entry labels.
 void ShowInputPanels(bool Show);
