@@ -1,12 +1,30 @@
 #include "dos/MainScreen.h"
 
-#include "platform/layout/Driver.h"
+#include "dos/BlockDiagram.h"
+#include "dos/Store.h"
+#include "dos/Wiring.h"
+#include "dos/data/MainScreen.h"
 
-// Stand-in: the main screen is drawn here. It leaves colour 2, in which the results
-// labels are written.
 void DrawMainScreen()
 {
-    DrvSetColor(2 - 1);
+    DrawMainHeader();
+    DrvSetColor(13 - 1);
+    DrawTimerInternals();
+    DrawDischargeTransistor();
+    DrawDividerSupply();
+    DrawComparatorInputs();
+    DrawExternalWiring();
+    DrawSchematicLabels();
 }
 
-void DrawMainHeader() {}
+// The face is drawn 2 pixels left of and 1 above the shadow, clipped, so the shadow shows
+// along its lower right edges.
+void DrawMainHeader()
+{
+    DrvSetColor(8 - 1);
+    PieceText(FontTmsRmnBold16, HeaderShadow);
+    DrvSetColor(2 - 1);
+    PieceFontText0(FontTmsRmnBold16, HeaderFace);
+    DrvSetColor(13 - 1);
+    PieceTextBlock(ChipLabel, MainWindowRow, 0);
+}

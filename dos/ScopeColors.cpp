@@ -1,8 +1,91 @@
 #include "dos/ScopeColors.h"
 
+#include "dos/Forms.h"
+#include "dos/Popups.h"
+#include "dos/Store.h"
+#include "dos/data/ScopeColors.h"
+
 int CurrentColorChoice = 0;
 
-void SelectColors() {}
-void DrawColorSwatches() {}
-void FillScopeBackground() {}
-void SetGraticuleColor() {}
+namespace {
+
+// A box of pixel offsets from the open popup's top-left corner.
+TPixelBox PopupBox(const FrameBox& Offsets)
+{
+    return RtMapPixelBox(RtRelative(0), Offsets.X0, Offsets.Y0, Offsets.X1, Offsets.Y1);
+}
+
+void PopupText(const FrameLetter& Text)
+{
+    const TPixelBox at = PopupBox({Text.X, Text.Y, Text.X, Text.Y});
+    DrvSelectFont(&FontHelvNarrow8pt, FontHelvNarrow8pt.Number);
+    DrvService50h();
+    DrvText(Text.Text, at.X0, at.Y0);
+    DrvEndText(0);
+}
+
+// The outline in the drawing colour, the fill inside it in the choice's colour.
+void DrawSwatch(const ColorSwatch& Swatch)
+{
+    const TPixelBox outline = PopupBox(Swatch.Outline);
+    DrvRectangle(outline.X0, outline.Y0, outline.X1, outline.Y1);
+    const TPixelBox fill = PopupBox(Swatch.Fill);
+    DrvFillRectColor(Swatch.Colour - 1, fill.X0, fill.Y0, fill.X1 - fill.X0 + 1, fill.Y1 - fill.Y0 + 1);
+}
+
+// The program colour of the present choice, or 0 when it is none of 1 to 6.
+int ChosenColour()
+{
+    for (int choice = 1; choice <= 6; ++choice)
+        if (CurrentColorChoice == choice)
+            return ChoiceColors[choice - 1];
+    return 0;
+}
+
+} // namespace
+
+void SelectColors()
+{
+    const PopupSpec& popup = Popups[PopupColorSelect];
+    DrvSetColor(10 - 1);
+    OpenPopup(popup);
+    DrvSetColor(1 - 1);
+    PopupText(ColorSelectTexts[0]);
+    PopupText(ColorSelectTexts[1]);
+    PopupText(ColorSelectTexts[2]);
+    DrawColorSwatches();
+    PopupChoice = OpeningAbout;
+    while (!(PopupChoice == Continue))
+        RunPopupForm(popup);
+    ClosePopup(popup);
+}
+
+void DrawColorSwatches()
+{
+    DrawSwatch(BackgroundSwatches[0]);
+    DrawSwatch(GraticuleSwatches[0]);
+    DrawSwatch(BackgroundSwatches[1]);
+    DrawSwatch(GraticuleSwatches[1]);
+    DrawSwatch(BackgroundSwatches[2]);
+    DrawSwatch(GraticuleSwatches[2]);
+    DrawSwatch(BackgroundSwatches[3]);
+    DrawSwatch(GraticuleSwatches[3]);
+    DrawSwatch(BackgroundSwatches[4]);
+    DrawSwatch(GraticuleSwatches[4]);
+    DrawSwatch(BackgroundSwatches[5]);
+    DrawSwatch(GraticuleSwatches[5]);
+}
+
+void FillScopeBackground()
+{
+    const int colour = ChosenColour();
+    if (colour != 0)
+        PieceFill(colour, ScopeScreenFill);
+}
+
+void SetGraticuleColor()
+{
+    const int colour = ChosenColour();
+    if (colour != 0)
+        DrvSetColor(colour - 1);
+}
