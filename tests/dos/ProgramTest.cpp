@@ -81,7 +81,7 @@ private:
 TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
 {
     RealDutyCycle = 42;
-    EXPECT_EQ(Run({KeyDown(), KeyDown(), KeyEnter()}), 0);   // from RECALCULATE to QUIT
+    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);   // past the title, RECALCULATE to QUIT
     EXPECT_EQ(MainChoice, Quit);
     EXPECT_EQ(DutyBeforeEdit, 42);
     EXPECT_EQ(RtOriginDepth(), 0);
@@ -92,7 +92,7 @@ TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
 
 TEST_F(ProgramTest, StartsUpInThePartsOrder)
 {
-    Run(TScriptedInput().Click(100, 190));
+    Run(TScriptedInput().Add(KeyEscape()).Click(100, 190));
     EXPECT_EQ(ButtonColors[0], 7);
     EXPECT_EQ(ButtonColors[1], 14);
     EXPECT_EQ(ButtonColors[2], 4);
@@ -137,7 +137,7 @@ TEST_F(ProgramTest, StartsUpInThePartsOrder)
 TEST_F(ProgramTest, TheFirstPassRunsTheFormBeforeAnyRecalculation)
 {
     // RECALCULATE (the focus starts on it), then QUIT from the second run.
-    EXPECT_EQ(Run({KeyEnter(), KeyDown(), KeyDown(), KeyEnter()}), 0);
+    EXPECT_EQ(Run({KeyEscape(), KeyEnter(), KeyDown(), KeyDown(), KeyEnter()}), 0);
     EXPECT_LT(FirstIndex(RecalculateBar), FirstIndex(StatusBlank));
     EXPECT_EQ(Count(RecalculateBar), 2u);
     EXPECT_EQ(Count(StatusBlank), 2u);
@@ -145,24 +145,29 @@ TEST_F(ProgramTest, TheFirstPassRunsTheFormBeforeAnyRecalculation)
 
 TEST_F(ProgramTest, AfterUserOptionTheFocusIsBackOnUserOption)
 {
-    // USER OPTION, then one Down reaches QUIT only if the run starts on USER OPTION.
-    EXPECT_EQ(Run({KeyDown(), KeyEnter(), KeyDown(), KeyEnter()}), 0);
+    // USER OPTION (the menu left with Escape), then one Down reaches QUIT only if the run
+    // starts on USER OPTION.
+    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyEnter(), KeyEscape(), KeyDown(), KeyEnter()}), 0);
     EXPECT_EQ(MainChoice, Quit);
 }
 
 TEST_F(ProgramTest, EscapeDoesNotEndTheEntryForm)
 {
-    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);
+    EXPECT_EQ(Run({KeyEscape(), KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);
     EXPECT_EQ(Count(RecalculateBar), 1u);
 }
 
-// A script that stops once to show the options popup over the main screen and dumps
-// both pictures to PNG files.
+// A script that leaves the title screen, then stops once to show the options popup over the
+// main screen and dumps both pictures to PNG files.
 class LookInput : public TInputSource
 {
 public:
     TInputEvent WaitEvent() override
     {
+        if (!pastTitle_) {
+            pastTitle_ = true;
+            return KeyEscape();
+        }
         if (taken_++ == 0) {
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_main.png");
             main_ = Snapshot();
@@ -193,6 +198,7 @@ public:
     bool restored_ = false;
 
 private:
+    bool pastTitle_ = false;
     int taken_ = 0;
 };
 
