@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dos/Forms.h"
+#include "dos/Popups.h"
+#include "dos/TitleScreen.h"
+#include "dos/data/Title.h"
+#include "platform/layout/Dispatcher.h"
+#include "platform/layout/Runtime.h"
+#include "platform/layout/Window.h"
+#include "tests/dos/PageTestSupport.h"
+
+namespace {
+
+bool AllBackground()
+{
+    const uint8_t* p = Screen().Data();
+    return std::all_of(p, p + ScreenWidth * ScreenHeight, [](uint8_t v) { return v == BackgroundIndex; });
+}
+
+bool AboutPopupOpened()
+{
+    const auto& log = DriverLog();
+    return std::any_of(log.begin(), log.end(), [](const TDriverLogEntry& e) {
+        return e.Service == SvcTitledWindow && e.Args[1] == 10 && e.Args[2] == 6 && e.Args[3] == 37 &&
+               e.Args[4] == 51;
+    });
+}
+
+class TitleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(RtStartup());
+        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+    }
+    void TearDown() override { SetInputSource(nullptr); }
+
+    void Show(TScriptWithLooks& Script)
+    {
+        SetInputSource(&Script);
+        ShowTitleScreen();
+        EXPECT_EQ(Script.Remaining(), 0u);
+        EXPECT_EQ(RtOriginDepth(), 1);
+        EXPECT_EQ(SaveBufferDepth(), 0);
+    }
+};
+
+TEST_F(TitleTest, EveryWayOutLeavesABlankScreen)
+{
+    struct Case {
+        const char* Name;
+        std::vector<TInputEvent> Events;
+        RtObjectRef Choice;
+        bool About;
+    };
+    const Case cases[] = {
+        {"Escape", {KeyEscape()}, {}, false},
+        {"READY clicked", {MousePress(480, 370), MouseRelease(480, 370)}, InvisibleReady, false},
+        {"ABOUT by Enter, then READY", {KeyEnter(), KeyEnter()}, InvisibleAbout, true},
+        {"ABOUT clicked, then Escape", {MousePress(570, 370), MouseRelease(570, 370), KeyEscape()}, InvisibleAbout,
+         true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        TScriptWithLooks script(c.Events);
+        Show(script);
+        EXPECT_EQ(TitleChoice, c.Choice) << c.Name;
+        EXPECT_EQ(AboutPopupOpened(), c.About) << c.Name;
+        EXPECT_TRUE(AllBackground()) << c.Name;
+    }
+}
+
+TEST_F(TitleTest, TheScreenAsTheUserSeesIt)
+{
+    LoadDriverFonts();
+    std::vector<uint8_t> title;
+    bool buttonsBlanked = false, popupFramed = false;
+    TScriptWithLooks script({KeyEnter(), KeyEnter()});
+    script.LookBefore(0, [&] {
+        SaveScreenPng(LOOK_PNG_DIR "/ambrith_title.png");
+        title.assign(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
+    });
+    script.LookBefore(1, [&] {
+        SaveScreenPng(LOOK_PNG_DIR "/ambrith_about.png");
+        buttonsBlanked = Screen().Pixel(600, 350) == BackgroundIndex && Screen().Pixel(450, 400) == BackgroundIndex;
+        popupFramed = Screen().Pixel(8 * 6, 8 * 37 + 7) == 10 - 1;
+    });
+    Show(script);
+    ASSERT_FALSE(title.empty());
+    const auto at = [&](int x, int y) { return title[y * ScreenWidth + x]; };
+    // The logo's band: lines 0-58 in colour 13, 59-117 in colour 10, the rest in colour 3.
+    EXPECT_EQ(at(80, 439), 13 - 1);
+    EXPECT_EQ(at(138, 439), 13 - 1);
+    EXPECT_EQ(at(139, 439), 10 - 1);
+    EXPECT_EQ(at(197, 439), 10 - 1);
+    EXPECT_EQ(at(198, 439), 3 - 1);
+    EXPECT_EQ(at(259, 439), 3 - 1);
+    EXPECT_EQ(at(380, 318), 3 - 1);
+    // The frame bars in colour 13 and the white rules below them.
+    EXPECT_EQ(at(627, 120), 13 - 1);
+    EXPECT_EQ(at(300, 10), 13 - 1);
+    EXPECT_EQ(at(300, 256), 15 - 1);
+    EXPECT_EQ(at(300, 257), 15 - 1);
+    // The credit plate: its rule inside a black margin.
+    EXPECT_EQ(at(434, 450), 0);
+    EXPECT_EQ(at(435, 450), BackgroundIndex);
+    EXPECT_TRUE(buttonsBlanked);
+    EXPECT_TRUE(popupFramed);
+}
+
+// Every line of a window text fits the width of its window, and the text its rows.
+TEST(TitleTexts, FitTheirWindows)
+{
+    const FrameText* texts[] = {&FirstIntroduction, &SecondIntroduction, &AboutCredits};
+    for (const FrameText* t : texts) {
+        const std::vector<std::string> lines = WindowTextLines(t->Text);
+        EXPECT_LE(static_cast<int>(lines.size()), t->Bottom - t->Top + 1) << t->Text;
+        for (const std::string& l : lines)
+            EXPECT_LE(static_cast<int>(l.size()), t->Right - t->Left + 1) << l;
+    }
+}
+
+} // namespace
