@@ -11,19 +11,31 @@ std::vector<TDriverLogEntry>& Log() {
   static std::vector<TDriverLogEntry> log;
   return log;
 }
+
+std::vector<TDriverLogEntry>& Raised() {
+  static std::vector<TDriverLogEntry> log;
+  return log;
+}
+
+void Append(std::vector<TDriverLogEntry>& log, const TDriverCall& call) {
+  if (log.size() >= LogLimit) log.erase(log.begin(), log.begin() + LogLimit / 2);
+  log.push_back({call.Service, call.Args});
+}
 }  // namespace
 
 void DriverInterrupt(TDriverCall& call) {
+  Append(Raised(), call);
   TInterruptHandler handler = DosGetVector(DriverInterruptVector);
   (handler ? handler : DriverService)(call);
 }
 
-void LogDriverCall(const TDriverCall& call) {
-  auto& log = Log();
-  if (log.size() >= LogLimit) log.erase(log.begin(), log.begin() + LogLimit / 2);
-  log.push_back({call.Service, call.Args});
-}
+void LogDriverCall(const TDriverCall& call) { Append(Log(), call); }
 
 const std::vector<TDriverLogEntry>& DriverLog() { return Log(); }
 
-void ClearDriverLog() { Log().clear(); }
+const std::vector<TDriverLogEntry>& InterruptLog() { return Raised(); }
+
+void ClearDriverLog() {
+  Log().clear();
+  Raised().clear();
+}

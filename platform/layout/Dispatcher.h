@@ -80,3 +80,6 @@ struct TDriverLogEntry {
 const std::vector<TDriverLogEntry>& DriverLog();
 void ClearDriverLog();
 void LogDriverCall(const TDriverCall& call);  // by the built-in driver
+// Every call raised through the interrupt, whichever handler served it (a hook's own services
+// included), bounded as the driver's log. Emptied with it.
+const std::vector<TDriverLogEntry>& InterruptLog();

@@ -123,6 +123,8 @@ TEST_F(MachineTest, HookChainInterceptsItsServiceAndPassesTheRestOn) {
   EXPECT_EQ(Served[0].Args[2], 11);
   EXPECT_STREQ(Served[0].Text, "RECALCULATE");
   EXPECT_FALSE(Logged(SvcButtonBar));  // the driver never saw it
+  ASSERT_FALSE(InterruptLog().empty());
+  EXPECT_EQ(InterruptLog().back().Service, SvcButtonBar);  // but it was raised
   EXPECT_TRUE(AreaIs(16, 7, 13, 2, BackgroundIndex));
 
   DrvSetColor(6);
