@@ -1,9 +1,155 @@
 #include "dos/Calculations.h"
 
-// Stand-ins: the start values and the calculations.
-void SetDefaultEntries() {}
-void CalcFromComponents() {}
-void CalcFromFrequency() {}
-void CalcFromDutyCycle() {}
-void DetectChange() {}
-void DispatchRecalculation() {}
+#include "dos/DrawSteps.h"
+#include "dos/Forms.h"
+#include "dos/Parameters.h"
+#include "dos/Popups.h"
+#include "dos/RangeWarnings.h"
+#include "dos/Recalculate.h"
+#include "dos/TextToDecimal.h"
+#include "dos/data/Calculations.h"
+#include "platform/layout/Driver.h"
+
+namespace {
+
+// Whether the last CalcFromFrequency refused its frequency and put the previous set back.
+bool FrequencyRefused = false;
+
+// WORK TEXT emptied, the value formatted into it from position 1, the field := WORK TEXT
+// (cut to the field's width).
+void FormatIntoField(double Value, int Decimals, RtText& Field)
+{
+    WorkText = "";
+    TextToDecimalEntry9(Value, WorkText, 1, Decimals, 0);
+    Field = WorkText;
+}
+
+void DrawStatusLine(const char* Text)
+{
+    DrvSetColor(13 - 1);
+    DrawNarrowText(Text, StatusLineX, StatusLineY);
+}
+
+} // namespace
+
+void SetDefaultEntries()
+{
+    TextRA = "1";
+    TextRB = "1";
+    TextC = "1";
+    RealRA = 1;
+    RealRB = 1;
+    RealC = 1;
+}
+
+void CalcFromComponents()
+{
+    RAValue = RealRA * 1000;
+    RBValue = RealRB * 1000;
+    CValue = RealC / 1000000;
+    FrequencyHz = 1.44 / ((RAValue + 2 * RBValue) * CValue);
+    FormatIntoField(FrequencyHz, FrequencyHz > 1 ? 3 : 8, TextFrequency);
+    RealFrequency = FrequencyHz;
+    PeriodSec = 1 / FrequencyHz;
+    DutyFraction = (RAValue + RBValue) / (RAValue + 2 * RBValue);
+    OnTimeUs = DutyFraction * PeriodSec * 1000000;
+    OffTimeUs = ((1 - DutyFraction) * PeriodSec) * 1000000;
+    DutyPercent = DutyFraction * 100;
+    FormatIntoField(DutyPercent, 4, TextDutyCycle);
+    RealDutyCycle = DutyPercent;
+}
+
+void CalcFromFrequency()
+{
+    FrequencyRefused = RtTestConditions({{RtJoin::And, RealFrequency >= 5000000.0},
+                                         {RtJoin::Or, RealFrequency < 0.000001}});
+    if (FrequencyRefused) {
+        BlankCells(FrequencyRefusedBlank);
+        OpenPopup(Popups[PopupFrequencyRefused]);
+        DrawPopupText(FrequencyRefusedText);
+        RunPopupForm(Popups[PopupFrequencyRefused]);
+        ClosePopup(Popups[PopupFrequencyRefused]);
+        RestoreParameters();
+    } else {
+        RAValue = RealRA * 1000;
+        RBValue = RealRB * 1000;
+        FrequencyHz = RealFrequency;
+        PeriodSec = 1 / FrequencyHz;
+        DutyFraction = (RAValue + RBValue) / (RAValue + 2 * RBValue);
+        OnTimeUs = DutyFraction * PeriodSec * 1000000;
+        OffTimeUs = ((1 - DutyFraction) * PeriodSec) * 1000000;
+        CValue = (1000000 * 1.44) / ((RAValue + 2 * RBValue) * FrequencyHz);
+        RealC = CValue;
+        FormatIntoField(RealC, RealC < 1 ? 5 : RealC < 1000 ? 2 : 1, TextC);
+    }
+    CheckCapacitor();
+}
+
+void CalcFromDutyCycle()
+{
+    DutyFraction = RealDutyCycle / 100;
+    PeriodSec = (OffTimeUs + OnTimeUs) / 1000000;
+    OffTimeUs = PeriodSec * (1 - DutyFraction);
+    OnTimeUs = PeriodSec * DutyFraction;
+    RealRB = (OffTimeUs * 1.44) / RealC;
+    RealRB = RealRB * 1000;
+    RealRA = (RealRB * (2 * DutyFraction - 1)) / (1 - DutyFraction);
+    FormatIntoField(RealRB, RealRB > 1 ? 2 : 3, TextRB);
+    FormatIntoField(RealRA, RealRA > 1 ? 2 : 3, TextRA);
+    OffTimeUs = OffTimeUs * 1000000;
+    OnTimeUs = OnTimeUs * 1000000;
+}
+
+void DetectChange()
+{
+    const bool frequency = !(TextFrequency == PreviousFrequency);
+    const bool duty = !(TextDutyCycle == PreviousDutyCycle);
+    ChangeKind = 0;
+    if (frequency)
+        ChangeKind = 2;
+    if (RtTestConditions({{RtJoin::And, !(TextRA == PreviousRA)},
+                          {RtJoin::Or, !(TextRB == PreviousRB)},
+                          {RtJoin::Or, !(TextC == PreviousC)}}))
+        ChangeKind = 1;
+    if (duty)
+        ChangeKind = 3;
+    if (RtTestConditions({{RtJoin::And, duty}, {RtJoin::And, frequency}}))
+        ChangeKind = 4;
+    if (TooSmallFlag == 1)
+        ChangeKind = 1;
+}
+
+// A refused frequency has put the previous set back: it gets no "Updated" line, and the
+// duty cycle of kind 4 is not worked on the restored set.
+void DispatchRecalculation()
+{
+    switch (ChangeKind) {
+    case 1:
+        CalcFromComponents();
+        DrawStatusLine(StatusComponents);
+        break;
+    case 2:
+        CalcFromFrequency();
+        if (!FrequencyRefused)
+            DrawStatusLine(StatusFrequency);
+        break;
+    case 3:
+        CalcFromDutyCycle();
+        DrawStatusLine(StatusDutyCycle);
+        ShowUserinput();
+        break;
+    case 4:
+        CalcFromFrequency();
+        if (FrequencyRefused)
+            break;
+        DrawStatusLine(StatusFrequency);
+        CalcFromDutyCycle();
+        DrvFillRect(StatusLineBlank.X0, StatusLineBlank.Y0, StatusLineBlank.X1 - StatusLineBlank.X0 + 1,
+                    StatusLineBlank.Y1 - StatusLineBlank.Y0 + 1);
+        DrawStatusLine(StatusDutyCycle);
+        ShowUserinput();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,19 +1,263 @@
 #include "dos/RangeWarnings.h"
 
+#include "dos/DrawSteps.h"
+#include "dos/Forms.h"
+#include "dos/Parameters.h"
+#include "dos/Popups.h"
+#include "dos/Recalculate.h"
+#include "dos/data/EntryChecks.h"
+#include "dos/data/RangeWarnings.h"
+#include "platform/layout/Driver.h"
+#include "platform/layout/Runtime.h"
+
 double InvertedDuty = 0;
 
-// Stand-ins: the range warnings.
-void RunRangeWarnings() {}
-void WarnDutyZero() {}
-void WarnDutyFifty() {}
-void WarnDutyHundred() {}
-void WarnDutyAbove100() {}
-void WarnDutyNear50() {}
-void WarnDutyNear100() {}
-void WarnDutyBelow50() {}
-void CheckResistorsNearZero() {}
-void WarnResistorNearZero() {}
-void NoteSmallResistors() {}
-void CheckCalculatedResistors() {}
-void CheckCapacitor() {}
-void CheckFrequencyRange() {}
+namespace {
+
+void FillBox(const FrameBox& B)
+{
+    DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1);
+}
+
+void BlankPopupCells(const FrameText& Area)
+{
+    const RtCellWindow w = RtMapCellWindow(RtRelative(0), Area.Top, Area.Left, Area.Bottom, Area.Right);
+    DrvClearCells(w.Top, w.Left, w.Width, w.Height);
+}
+
+} // namespace
+
+void RunRangeWarnings()
+{
+    FillBox(LeakageRowBlank);
+    WarnDutyZero();
+    WarnDutyFifty();
+    WarnDutyHundred();
+    WarnDutyAbove100();
+    WarnDutyNear50();
+    WarnDutyNear100();
+    WarnDutyBelow50();
+    CheckResistorsNearZero();
+    FillBox(LeakageRowBlankWide);
+    CheckCalculatedResistors();
+    CheckCapacitor();
+    CheckFrequencyRange();
+}
+
+void WarnDutyZero()
+{
+    if (RealDutyCycle == 0) {
+        BlankCells(DutyZeroBlank);
+        OpenPopup(Popups[PopupDutyZeroHundred]);
+        DrvSetColor(2 - 1);
+        DrawPopupText(DutyZeroText);
+        DrawPopupText(DutyZeroSecondText);
+        DrvSetColor(1 - 1);
+        RunPopupForm(Popups[PopupDutyZeroHundred]);
+        ClosePopup(Popups[PopupDutyZeroHundred]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+}
+
+void WarnDutyFifty()
+{
+    if (RealDutyCycle == 50) {
+        OpenPopup(Popups[PopupDutyFifty]);
+        DrawPopupText(DutyFiftyText);
+        DrawPopupText(DutyFiftySecondText);
+        RunPopupForm(Popups[PopupDutyFifty]);
+        ClosePopup(Popups[PopupDutyFifty]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+}
+
+void WarnDutyHundred()
+{
+    if (RealDutyCycle == 100) {
+        DrawScreenText(InfinityOverRA);
+        BlankCells(DutyHundredBlank);
+        OpenPopup(Popups[PopupDutyZeroHundred]);
+        DrvSetColor(2 - 1);
+        DrawPopupText(DutyHundredText);
+        DrawPopupText(DutyHundredSecondText);
+        DrvSetColor(1 - 1);
+        RunPopupForm(Popups[PopupDutyZeroHundred]);
+        ClosePopup(Popups[PopupDutyZeroHundred]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+}
+
+void WarnDutyAbove100()
+{
+    if (RealDutyCycle > 100) {
+        BlankCells(DutyAbove100Blank);
+        OpenPopup(Popups[PopupDutyAbove100]);
+        DrvSetColor(10 - 1);
+        DrawPopupText(DutyAbove100Text);
+        DrvSetColor(1 - 1);
+        RunPopupForm(Popups[PopupDutyAbove100]);
+        ClosePopup(Popups[PopupDutyAbove100]);
+        RestoreParameters();
+        DutyFraction = RealDutyCycle / 100;
+        RedoFlag = "yes";
+    }
+}
+
+void WarnDutyNear50()
+{
+    if (RtTestConditions({{RtJoin::And, RealDutyCycle < 51}, {RtJoin::And, RealDutyCycle > 50}})) {
+        BlankCells(DutyNearBlank);
+        OpenPopup(Popups[PopupDutyNear]);
+        DrvSetColor(6 - 1);
+        DrawPopupText(DutyNear50Text);
+        DrvSetColor(1 - 1);
+        RunPopupForm(Popups[PopupDutyNear]);
+        ClosePopup(Popups[PopupDutyNear]);
+    }
+}
+
+void WarnDutyNear100()
+{
+    if (RtTestConditions({{RtJoin::And, RealDutyCycle >= 99.5}, {RtJoin::And, RealDutyCycle < 100}})) {
+        BlankCells(DutyNearBlank);
+        OpenPopup(Popups[PopupDutyNear]);
+        DrawPopupText(DutyNear100Text);
+        RunPopupForm(Popups[PopupDutyNear]);
+        ClosePopup(Popups[PopupDutyNear]);
+    }
+}
+
+void WarnDutyBelow50()
+{
+    if (RtTestConditions({{RtJoin::And, RealDutyCycle < 50}, {RtJoin::And, RealDutyCycle > 0}})) {
+        DrvSetColor(2 - 1);
+        BlankCells(DutyBelow50Blank);
+        InvertedDuty = 100 - RealDutyCycle;
+        OpenPopup(Popups[PopupDutyBelow50]);
+        DrvSetColor(1 - 1);
+        DrawPopupText(DutyBelow50Text);
+        DrawPopupText(DutyBelow50SecondText);
+        DrawPopupText(DutyBelow50ThirdText);
+        DrvSetColor(10 - 1);
+        ShowPopupNumber(RealDutyCycle, DutyShownDecimals, DutyShownRow, DutyShownColumn);
+        ShowPopupNumber(InvertedDuty, DutyShownDecimals, InvertedDutyRow, InvertedDutyColumn);
+        DrvSetColor(1 - 1);
+        RunPopupForm(Popups[PopupDutyBelow50]);
+        ClosePopup(Popups[PopupDutyBelow50]);
+        RestoreParameters();
+        RedoFlag = "yes";
+        DutyFraction = RealDutyCycle / 100;
+    }
+}
+
+void CheckResistorsNearZero()
+{
+    BlankCells(SmallMarksBlank);
+    if (RtTestConditions({{RtJoin::And, RealRA < LowestResistor}, {RtJoin::Or, RealRB < LowestResistor}})) {
+        WarnResistorNearZero();
+        RedoFlag = "yes";
+    } else {
+        NoteSmallResistors();
+    }
+}
+
+void WarnResistorNearZero()
+{
+    DrvSetColor(2 - 1);
+    OpenPopup(Popups[PopupNearZero]);
+    BlankPopupCells(NearZeroBlank);
+    DrvSetColor(13 - 1);
+    DrawPopupText(NearZeroText);
+    RunPopupForm(Popups[PopupNearZero]);
+    ClosePopup(Popups[PopupNearZero]);
+    RestoreParameters();
+    RedoFlag = "yes";
+    DrvSetColor(1 - 1);
+}
+
+void NoteSmallResistors()
+{
+    DrvSetColor(7 - 1);
+    BlankCells(SmallNoteBlank);
+    if (RtTestConditions({{RtJoin::And, RealRA < SmallResistor}, {RtJoin::And, RealRA > 0}})) {
+        DrawScreenText(SmallMarkRA);
+        DrawScreenText(SmallNoteLine);
+    }
+    if (RtTestConditions({{RtJoin::And, RealRB < SmallResistor}, {RtJoin::And, RealRB > 0}})) {
+        DrawScreenText(SmallMarkRB);
+        DrawScreenText(SmallNoteLine);
+    }
+    DrvSetColor(1 - 1);
+}
+
+void CheckCalculatedResistors()
+{
+    DrvSetColor(8 - 1);
+    BlankCells(ResistorLeakageBlank);
+    if (RealRA > LeakyResistor)
+        DrawScreenText(ResistorLeakageLine);
+    if (RealRB > LeakyResistor)
+        DrawScreenText(ResistorLeakageLine);
+    DrvSetColor(1 - 1);
+    if (RealRA > HighestResistor) {
+        BlankCells(CalculatedResistorBlank);
+        DrvSetColor(10 - 1);
+        OpenPopup(Popups[PopupResistorA]);
+        DrvSetColor(5 - 1);
+        DrawPopupText(CalculatedRAText);
+        RunPopupForm(Popups[PopupResistorA]);
+        ClosePopup(Popups[PopupResistorA]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+    if (RealRB > HighestResistor) {
+        BlankCells(CalculatedResistorBlank);
+        OpenPopup(Popups[PopupResistorB]);
+        DrvSetColor(5 - 1);
+        DrawPopupText(CalculatedRBText);
+        RunPopupForm(Popups[PopupResistorB]);
+        ClosePopup(Popups[PopupResistorB]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+    DrvSetColor(1 - 1);
+}
+
+void CheckCapacitor()
+{
+    if (RealC > LeakyCapacitor) {
+        DrvSetColor(4 - 1);
+        BlankCells(CapacitorLeakageBlank);
+        DrawScreenText(CapacitorLeakageLine);
+        DrvSetColor(1 - 1);
+    }
+    if (RtTestConditions({{RtJoin::And, RealC < LowestCapacitor},
+                          {RtJoin::Or, RealC > HighestCalculatedCapacitor}})) {
+        OpenPopup(Popups[PopupCapacitor]);
+        DrawPopupText(CapacitorText);
+        RedoFlag = "yes";
+        RunPopupForm(Popups[PopupCapacitor]);
+        ClosePopup(Popups[PopupCapacitor]);
+        RestoreParameters();
+    }
+}
+
+void CheckFrequencyRange()
+{
+    if (RtTestConditions({{RtJoin::And, RealFrequency < LowestFrequency},
+                          {RtJoin::Or, RealFrequency > HighestFrequency}})) {
+        BlankCells(FrequencyRangeBlank);
+        DrvSetColor(6 - 1);
+        OpenPopup(Popups[PopupFrequencyRange]);
+        DrvSetColor(2 - 1);
+        DrawPopupText(FrequencyRangeText);
+        RunPopupForm(Popups[PopupFrequencyRange]);
+        ClosePopup(Popups[PopupFrequencyRange]);
+        RestoreParameters();
+        RedoFlag = "yes";
+    }
+    DrvSetColor(1 - 1);
+}
