@@ -30,14 +30,15 @@ TFont DialogFont()
     return f;
 }
 
-// The window system's close request (the dialog has no close box, but a window
-// manager may still ask): refused, so only OK or Enter leaves the dialog.
+// A close request of the window system (the dialog has no close box, but a window
+// manager may still ask): refused, so only OK or Enter leaves the dialog. Hiding it
+// after OK sends no such request.
 class TRefuseClose : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::Close || !e->spontaneous())
+        if (e->type() != QEvent::Close)
             return false;
         e->ignore();
         return true;
@@ -95,16 +96,15 @@ TfmAdjust::TfmAdjust(TComponent* AOwner) : TForm(AOwner)
     BitBtn1->SetTabOrder(1);
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    CreateParams();
+    if (QWidget* w = Widget())
+        w->installEventFilter(new TRefuseClose(w));
     DoCreate();
 }
 
-void TfmAdjust::CreateParams()
+void TfmAdjust::CreateParams(TCreateParams& Params)
 {
-    if (QWidget* w = Widget()) {
-        w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-        w->installEventFilter(new TRefuseClose(w));
-    }
+    TForm::CreateParams(Params);
+    Params.Style = (Params.Style | WS_POPUP) & ~WS_DLGFRAME;
 }
 
 void TfmAdjust::FormShow(TObject*)

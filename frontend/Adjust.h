@@ -20,7 +20,7 @@ public:
 
 protected:
     // A popup with a border and no caption bar: no title, no system menu, no close box.
-    void CreateParams();
+    void CreateParams(TCreateParams& Params) override;
 };
 
 // The dialog on show; its creator sets it before showing it.
