@@ -18,11 +18,12 @@ struct Call {
     std::vector<int32_t> args;   // the leading arguments that must match
 };
 
-// Whether the log holds the calls in this order, with anything between them; Missing
+// Whether the calls raised hold these in this order, with anything between them (the button
+// bars are served by the program's hook, which the driver never sees); Missing
 // names the first call not found.
 bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
 {
-    const auto& log = DriverLog();
+    const auto& log = InterruptLog();
     std::size_t at = 0;
     for (const Call& c : Calls) {
         while (at < log.size() &&
@@ -42,7 +43,7 @@ bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
 
 std::size_t FirstIndex(const Call& C)
 {
-    const auto& log = DriverLog();
+    const auto& log = InterruptLog();
     for (std::size_t i = 0; i < log.size(); ++i)
         if (log[i].Service == C.service && std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
             return i;
@@ -51,7 +52,7 @@ std::size_t FirstIndex(const Call& C)
 
 std::size_t Count(const Call& C)
 {
-    const auto& log = DriverLog();
+    const auto& log = InterruptLog();
     return std::count_if(log.begin(), log.end(), [&](const TDriverLogEntry& e) {
         return e.Service == C.service && std::equal(C.args.begin(), C.args.end(), e.Args.begin());
     });
