@@ -92,6 +92,22 @@ TEST_F(OptionsTest, EachMenuButtonRunsItsPageAndPutsTheScreenBack)
     }
 }
 
+// COLORS: the colour choice, then the scope drawn again in the colours chosen.
+TEST_F(OptionsTest, ColorsHandsOverToTheColourChoiceAndRedrawsTheScope)
+{
+    LoadDriverFonts();
+    // COLORS, then background choice 5 (its mark at row 41, column 36) and CONTINUE.
+    TScriptWithLooks script({KeyDown(), KeyEnter(), MousePress(292, 332), MouseRelease(292, 332),
+                             MousePress(330, 364), MouseRelease(330, 364)});
+    script.LookBefore(2, [] { SaveScreenPng(LOOK_PNG_DIR "/ambrith_colors.png"); });
+    Run(script);
+    EXPECT_EQ(TitledWindows(), (std::vector<std::string>{" USER OPTIONS ", " COLOR SELECT "}));
+    EXPECT_EQ(ScopeBackColor, 5);
+    SaveScreenPng(LOOK_PNG_DIR "/ambrith_colors_scope.png");
+    EXPECT_EQ(Screen().Pixel(94, 308), 14 - 1);   // the scope's screen area in choice 5's colour
+    EXPECT_EQ(Screen().Pixel(550, 330), 14 - 1);
+}
+
 TEST_F(OptionsTest, TheMenuStartsOnTheButtonChosenLastTime)
 {
     TScriptWithLooks first({KeyDown(), KeyDown(), KeyEnter(), KeyEnter()});
