@@ -6,6 +6,7 @@
 
 #include "dos/Forms.h"
 #include "dos/Popups.h"
+#include "dos/Program.h"
 #include "dos/TitleScreen.h"
 #include "dos/data/Title.h"
 #include "platform/layout/Dispatcher.h"
@@ -111,6 +112,30 @@ TEST_F(TitleTest, TheScreenAsTheUserSeesIt)
     EXPECT_EQ(at(435, 450), BackgroundIndex);
     EXPECT_TRUE(buttonsBlanked);
     EXPECT_TRUE(popupFramed);
+}
+
+// ABOUT and its READY lead straight on to the main screen, with nothing of the title left.
+TEST(TitleInTheProgram, AboutLeadsOnToTheMainScreen)
+{
+    LoadDriverFonts();
+    bool edgeBlank = false;
+    // ABOUT (the focus starts on it), READY in the popup, then QUIT from RECALCULATE.
+    TScriptWithLooks script({KeyEnter(), KeyEnter(), KeyDown(), KeyDown(), KeyEnter()});
+    script.LookBefore(0, [] { SaveScreenPng(LOOK_PNG_DIR "/ambrith_program_title.png"); });
+    script.LookBefore(2, [&] {
+        SaveScreenPng(LOOK_PNG_DIR "/ambrith_program_main.png");
+        // Above and below the main window nothing of the banner or the credit plate stands.
+        edgeBlank = true;
+        for (int y : {0, 23, 472, 479})
+            for (int x = 0; x < ScreenWidth; ++x)
+                edgeBlank = edgeBlank && Screen().Pixel(x, y) == BackgroundIndex;
+    });
+    SetInputSource(&script);
+    EXPECT_EQ(ProgramMain(), 0);
+    SetInputSource(nullptr);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(TitleChoice, InvisibleAbout);
+    EXPECT_TRUE(edgeBlank);
 }
 
 // Every line of a window text fits the width of its window, and the text its rows.
