@@ -17,7 +17,8 @@ TEST(TextToDecimal, Entry0ReadsTheNumberFromThePosition)
         {"5-3", 1, 5}, {"-5", 1, 0}, {"+5", 1, 0}, {"1.2.3", 1, 1.2}, {"2e3", 1, 2000},
         {"1.5E2", 1, 150}, {"e5", 1, 0}, {".", 1, 0}, {"", 1, 0}, {"ABC7", 4, 7},
         {"12", 3, 0}, {"12", 0, 0}, {"12", 80, 0}, {"1\r2", 3, 0}, {"abc", 1, 0},
-        {"0.001", 1, 0.001},
+        {"0.001", 1, 0.001}, {"12\r5", 1, 12}, {"3\n4", 1, 3}, {"$$ $7", 1, 7}, {"1,2,3", 1, 123},
+        {"1e1234", 1, 1e123},   // at most three exponent digits
     };
     for (const ReadCase& c : cases) {
         double result = -1;
@@ -58,6 +59,10 @@ TEST(TextToDecimal, Entry9WritesTheNumberIntoTheTarget)
         {9.5, "ab", 2, 1, TtdRightAlign, "9.5"},    // not before position 1
         {9.5, "xyz", 0, 1, 0, "xyz"},
         {9.5, "xyz", 80, 1, 0, "xyz"},
+        {1234.5, "", 1, 0, TtdMoney, "$1234.50"},
+        {-1234.5, "", 1, 0, TtdMoney | TtdGroup, "-$1,234.50"},
+        {2000.0, "", 1, 4, TtdExponent, "2.E+003"},
+        {-0.00125, "", 1, 0, TtdExponent, "-1.25E-003"},
     };
     for (const WriteCase& c : cases) {
         RtText target;
