@@ -1,0 +1,170 @@
+// The road of one design, through the real window: mouse and keys as Qt events, the
+// adjust dialog in its real nested loop.
+#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/Misc.h"
+#include "frontend/Adjust.h"
+#include "tests/frontend/MainFixture.h"
+
+namespace {
+
+struct RoadFixture : MainFixture {
+    std::vector<std::string> pageLog, voutLog;
+
+    void SetUp() override
+    {
+        MainFixture::SetUp();
+        Start();
+        form->Image2->Canvas()->SetRecorder(&pageLog);
+        form->Image5->Canvas()->SetRecorder(&voutLog);
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->Image2->Canvas()->SetRecorder(nullptr);
+            form->Image5->Canvas()->SetRecorder(nullptr);
+        }
+        MainFixture::TearDown();
+    }
+    static void Mouse(TControl* c, QEvent::Type type, int x, int y)
+    {
+        const QPointF p(x, y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, p, c->Widget()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(c->Widget(), &e);
+    }
+    static void Click(TControl* c, int x, int y)
+    {
+        Mouse(c, QEvent::MouseButtonPress, x, y);
+        Mouse(c, QEvent::MouseButtonRelease, x, y);
+    }
+    static void Key(TControl* c, int key, const QString& text = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(c->Widget(), &e);
+    }
+    static void Type(TControl* c, const std::string& text)
+    {
+        for (char ch : text)
+            Key(c, ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0'), QString(QChar(ch)));
+    }
+    // Hovers over the centre of a part and returns the cursor number shown.
+    int Hover(int slot)
+    {
+        const TRect& r = PartRects[slot];
+        Mouse(form->Image2, QEvent::MouseMove, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return form->Image2->Cursor();
+    }
+    // Clicks a part; the user of the dialog replaces its number by Entry and presses
+    // Enter. Returns what the dialog showed: name, number and unit.
+    std::string Adjust(int slot, const std::string& entry)
+    {
+        Hover(slot);
+        std::string shown;
+        QTimer user;
+        user.setSingleShot(true);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            shown = fmAdjust->Label1->Caption() + " " + fmAdjust->NumEdit1->Text() + " " +
+                    fmAdjust->Label2->Caption();
+            fmAdjust->NumEdit1->SetText("");
+            Type(fmAdjust->NumEdit1, entry);
+            Key(fmAdjust->NumEdit1, Qt::Key_Return);
+        });
+        user.start(0);
+        QTimer guard;  // never hangs
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (fmAdjust)
+                fmAdjust->ModalResult = mrCancel;
+        });
+        guard.start(5000);
+        const TRect& r = PartRects[slot];
+        Click(form->Image2, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        EXPECT_TRUE(guard.isActive()) << "the dialog did not close on Enter";
+        return shown;
+    }
+    bool PageShows(const std::string& text) const
+    {
+        for (const auto& l : pageLog)
+            if (l.find("\"" + text + "\"") != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> PanelTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& l : voutLog) {
+            if (l.rfind("FillRect", 0) == 0)
+                texts.clear();
+            if (l.rfind("TextOut", 0) == 0)
+                texts.push_back(l.substr(l.find('"') + 1, l.rfind('"') - l.find('"') - 1));
+        }
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
+{
+    // "Design", then the upper left quadrant
+    Click(form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
+    Click(form->Image2, 100, 50);
+    EXPECT_EQ(form->Caption(), "Astable, Duty Cycle > 50%");
+    EXPECT_TRUE(form->GB1->Visible());
+
+    Type(form->NumEdit1, "1000");
+    Type(form->NumEdit2, "60");
+    pageLog.clear();
+    Click(form->Image3, 40, 10);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(PageShows("2.885K"));
+    EXPECT_TRUE(PageShows("5.771K"));
+    EXPECT_TRUE(PageShows("100nF"));
+    EXPECT_EQ(PanelTexts(), (std::vector<std::string>{"tH = 600.0us", "tL = 400.0us"}));
+
+    // the cursors over C1, R1, R2 and elsewhere
+    EXPECT_EQ(Hover(0), 22);
+    EXPECT_EQ(form->Image2->Widget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Hover(1), 23);
+    EXPECT_EQ(SelectedResistor, 1);
+    EXPECT_EQ(Hover(2), 23);
+    EXPECT_EQ(SelectedResistor, 2);
+    Mouse(form->Image2, QEvent::MouseMove, 649, 2);
+    EXPECT_EQ(form->Image2->Cursor(), 0);
+    EXPECT_EQ(form->Image2->Widget()->cursor().shape(), Qt::ArrowCursor);
+
+    // R1 within the window: 2.885 K shown, 3.1 K entered
+    pageLog.clear();
+    EXPECT_EQ(Adjust(1, "3.1"), "R1 2.885 K");
+    EXPECT_EQ(R1, 3100);
+    EXPECT_EQ(form->NumEdit1->Text(), "985.342");
+    EXPECT_EQ(form->NumEdit2->Text(), "  60.6");
+    EXPECT_TRUE(PageShows("3.1K"));
+    EXPECT_EQ(PanelTexts(), (std::vector<std::string>{"tH = 614.9us", "tL = 400.0us"}));
+
+    // outside it: the box, nothing stored; the window is still the calculated value's
+    EXPECT_EQ(Adjust(1, "3.5"), "R1 2.885 K");
+    EXPECT_EQ(errors, std::vector<std::string>{"Error: Maximum adjustment is +/- 20%."});
+    EXPECT_EQ(R1, 3100);
+    EXPECT_EQ(form->NumEdit1->Text(), "985.342");
+
+    // C1 to 120 nF
+    EXPECT_EQ(Adjust(0, "120"), "C1 100 nF");
+    EXPECT_DOUBLE_EQ(C1, 1.2e-7);
+    const double f = 1 / (std::log(2.0) * 1.2e-7 * (3100 + 2 * R2));
+    EXPECT_EQ(form->NumEdit1->Text(), FloatToFixed(f, 6, 3));
+    EXPECT_NEAR(Frequency, f, 1e-9);
+    EXPECT_EQ(errors.size(), 1u);
+}

@@ -1,0 +1,328 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/Misc.h"
+#include "schematic/Draw555.h"
+#include "tests/frontend/DesignFixture.h"
+
+namespace {
+
+struct RoutingFixture : DesignFixture {
+    std::vector<std::string> pageLog;
+    std::vector<std::string> voutLog;
+
+    void SetUp() override
+    {
+        DesignFixture::SetUp();
+        TimerKind = 0;
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->Image2->Canvas()->SetRecorder(nullptr);
+            form->Image5->Canvas()->SetRecorder(nullptr);
+        }
+        TimerKind = 0;
+        DesignFixture::TearDown();
+    }
+    void Record()
+    {
+        pageLog.clear();
+        voutLog.clear();
+        form->Image2->Canvas()->SetRecorder(&pageLog);
+        form->Image5->Canvas()->SetRecorder(&voutLog);
+    }
+    bool PageShows(const std::string& text) const
+    {
+        for (const auto& l : pageLog)
+            if (l.find("\"" + text + "\"") != std::string::npos)
+                return true;
+        return false;
+    }
+    static bool Inside(const TRect& r, int x, int y)
+    {
+        return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+    }
+};
+
+}  // namespace
+
+TEST_F(RoutingFixture, EntryCheckAnswersEveryFailureWithItsBox)
+{
+    const struct {
+        int mode;
+        const char *first, *second;
+        const char* error;  // nullptr: accepted and solved
+    } cases[] = {
+        {4, "", "", "Pulse length not entered."},
+        {1, "", "", "Frequency not entered."},  // only the first failure
+        {2, "", "50", "Frequency not entered."},
+        {3, "1000", "", "Duty cycle not entered."},
+        {2, "1000", "", "Duty cycle not entered."},
+        {4, "0", "", "Invalid pulse length."},
+        {4, "0.000", "", "Invalid pulse length."},
+        {4, "1.2.3", "", "Invalid pulse length."},
+        {4, "-1", "", "Invalid pulse length."},  // pasted: never handed to the solver
+        {4, "1", "", nullptr},
+        {1, "0.009", "60", "Frequency not realistic."},
+        {1, "2000000.1", "60", "Frequency not realistic."},
+        {3, "x", "25", "Frequency not realistic."},
+        {3, "0.01", "25", nullptr},
+        {3, "2000000", "25", nullptr},
+        {1, "1000", "50", "Duty cycle not realistic for this mode."},
+        {1, "1000", "100", "Duty cycle invalid."},
+        {1, "1000", "50.01", nullptr},
+        {3, "1000", "0", "Duty cycle invalid."},
+        {3, "1000", "100", "Duty cycle invalid."},
+        {3, "1000", "70", nullptr},
+        {2, "1000", "50", nullptr},
+        {2, "1000", "80", nullptr},  // no duty test in mode 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.first + " " + c.second);
+        ChooseMode(c.mode);
+        Enter(c.first, c.second);
+        errors.clear();
+        Calculate();
+        if (c.error) {
+            EXPECT_EQ(errors, std::vector<std::string>{std::string("Error: ") + c.error});
+            EXPECT_FALSE(SolutionShown);
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(SolutionShown);
+        }
+    }
+}
+
+TEST_F(RoutingFixture, EntriesAreStoredBeforeTheyAreTested)
+{
+    ChooseMode(1);
+    Enter("0.009", "60");
+    Calculate();
+    EXPECT_EQ(Frequency, 0.009);
+    EXPECT_EQ(DutyCycle, 0.6);
+    Enter("1000", "50");
+    Calculate();
+    EXPECT_EQ(Frequency, 1000);
+    EXPECT_EQ(DutyCycle, 0.5);
+    ChooseMode(4);
+    R1 = 123;
+    Enter("-1", "");
+    Calculate();
+    EXPECT_EQ(PulseLength, -1);
+    EXPECT_EQ(R1, 123);
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
+{
+    Solve(1, "1000", "60");
+    ASSERT_EQ(CapIndex, 0);
+    ASSERT_EQ(CapDecade, 9);
+    const struct {
+        bool up;
+        int index, decade;
+        double c1;
+    } steps[] = {
+        {false, 11, 10, 8.2e-8},  // 100 nF down to 82 nF
+        {true, 0, 9, 1e-7},       // and back up
+        {true, 1, 9, 1.2e-7},
+        {true, 2, 9, 1.5e-7},
+        {true, 3, 10, 1.8e-8},  // 180 nF gives 4809 ohms: the solver divides again
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.index);
+        s.up ? Up() : Down();
+        EXPECT_EQ(CapIndex, s.index);
+        EXPECT_EQ(CapDecade, s.decade);
+        EXPECT_DOUBLE_EQ(C1, s.c1);
+        EXPECT_EQ(CalcC1, C1);
+        EXPECT_GE(R1 + R2, 5000);
+    }
+    // 820 nF up to 1 uF
+    CapIndex = 11;
+    CapDecade = 9;
+    Enter("1", "60");  // large resistors: no division follows
+    Up();
+    EXPECT_EQ(CapIndex, 0);
+    EXPECT_EQ(CapDecade, 8);
+    EXPECT_DOUBLE_EQ(C1, 1e-6);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RoutingFixture, ArrowStripIsSplitAtTheTwoLimits)
+{
+    Solve(3, "1000", "25");
+    const int w = form->Image4->Width();
+    int lastUp = 0;
+    while (static_cast<long double>(lastUp + 1) / w <= 0.44L)
+        ++lastUp;
+    int firstDown = w;
+    while (static_cast<long double>(firstDown - 1) / w >= 0.54L)
+        --firstDown;
+    ASSERT_LT(lastUp + 1, firstDown);
+    const struct {
+        int x, index;
+    } clicks[] = {{lastUp, 1}, {lastUp + 1, 1}, {firstDown - 1, 1}, {firstDown, 0}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.x);
+        R1 = 1234;  // an adjusted part: the click takes it as the new base
+        ArrowAt(c.x);
+        EXPECT_EQ(CapIndex, c.index);
+        EXPECT_EQ(CalcR1, R1);
+    }
+}
+
+TEST_F(RoutingFixture, TimerArrowsCycleThePackageWithoutTheOutputPanel)
+{
+    Solve(1, "1000", "60");
+    form->LMDRadioButton1->SetChecked(true);
+    ASSERT_FALSE(form->RB1->Checked());
+    Record();
+    for (int kind : {2, 3, 0}) {
+        Up();
+        EXPECT_EQ(TimerKind, kind);
+    }
+    for (int kind : {3, 2, 0}) {
+        Down();
+        EXPECT_EQ(TimerKind, kind);
+    }
+    EXPECT_TRUE(voutLog.empty());
+    EXPECT_TRUE(PageShows("2.885K"));
+    EXPECT_EQ(CapIndex, 0);
+}
+
+TEST_F(RoutingFixture, ArrowsBeforeTheFirstSolve)
+{
+    ChooseMode(1);
+    Enter("1000", "60");
+    form->LMDRadioButton1->SetChecked(true);
+    Record();
+    Up();
+    // the set-up's capacitor, and resistors no design has set yet
+    EXPECT_TRUE(PageShows("1uF"));
+    EXPECT_TRUE(PageShows("  N/A"));
+    EXPECT_FALSE(SolutionShown);
+    EXPECT_EQ(TimerKind, 2);
+
+    form->RB1->SetChecked(true);
+    Up();
+    EXPECT_TRUE(SolutionShown);
+    EXPECT_EQ(CapIndex, 1);  // 1.2 uF, then one division by the solver
+    EXPECT_EQ(CapDecade, 9);
+}
+
+TEST_F(RoutingFixture, FailedCheckOnAnArrowStillTakesTheBase)
+{
+    Solve(1, "1000", "60");
+    R1 = 777;
+    Enter("", "60");
+    errors.clear();
+    Down();
+    EXPECT_EQ(errors, std::vector<std::string>{"Error: Frequency not entered."});
+    EXPECT_EQ(CapIndex, 0);
+    EXPECT_EQ(CalcR1, 777);
+}
+
+TEST_F(RoutingFixture, DownArrowStopsBeforeTheCapacitorVanishes)
+{
+    Solve(1, "1000", "60");
+    CapIndex = 0;
+    CapDecade = 305;
+    C1 = 1e-303;
+    for (int i = 0; i < 60; ++i)
+        Down();
+    // 36 steps reach 100 / 10^308; the 37th would divide by an infinite power of ten
+    EXPECT_EQ(beeps, 24);
+    EXPECT_EQ(CapIndex, 0);
+    EXPECT_EQ(CapDecade, 308);
+    EXPECT_GT(C1, 0);
+    EXPECT_TRUE(std::isfinite(R1) && std::isfinite(R2));
+    EXPECT_GT(R1, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
+{
+    ChooseMode(1);
+    const TPoint r1 = Centre(PartRects[1]);
+    MoveTo(r1.X, r1.Y);
+    EXPECT_EQ(form->Image2->Cursor(), 0);  // not solved yet
+    Enter("1000", "60");
+    Calculate();
+    const struct {
+        int slot, cursor;
+    } parts[] = {{0, 22}, {1, 23}, {2, 23}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.slot);
+        const TRect& r = PartRects[p.slot];
+        ASSERT_LT(r.Left, r.Right);
+        for (const TPoint q : {TPoint{r.Left, r.Top}, TPoint{r.Right, r.Bottom}, Centre(r)}) {
+            SelectedResistor = 0;
+            MoveTo(q.X, q.Y);
+            EXPECT_EQ(form->Image2->Cursor(), p.cursor);
+            if (p.cursor == 23) {
+                EXPECT_EQ(SelectedResistor, p.slot);
+            }
+        }
+        int x = r.Right + 1, y = r.Bottom + 1;
+        while (Inside(PartRects[0], x, y) || Inside(PartRects[1], x, y) || Inside(PartRects[2], x, y))
+            ++x;
+        MoveTo(x, y);
+        EXPECT_EQ(form->Image2->Cursor(), 0);
+    }
+    ClickDesign();
+    MoveTo(r1.X, r1.Y);
+    EXPECT_EQ(form->Image2->Cursor(), 0);
+}
+
+TEST_F(RoutingFixture, PartClicksOpenTheDialogForThePartUnderTheCursor)
+{
+    Solve(1, "1000", "60");
+    std::vector<std::pair<bool, int>> opened;
+    inDialog = [&](TfmAdjust*) { opened.emplace_back(AdjustingCap, SelectedResistor); };
+    ClickPart(0);
+    ClickPart(2);
+    ClickPart(1);
+    MoveTo(649, 307);
+    ASSERT_EQ(form->Image2->Cursor(), 0);
+    form->Image2MouseDown(form, mbRight, 0, 649, 307);  // nothing under the cursor
+    EXPECT_EQ(opened, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 2}, {false, 1}}));
+    EXPECT_EQ(DesignMode, 1);  // a click on a shown design never chooses a quadrant
+}
+
+TEST_F(RoutingFixture, IndexPagesChooseByRowAndHalf)
+{
+    const int w = form->Image2->Width();
+    const int h = form->Image2->Height();
+    const struct {
+        int x, y, app;
+    } clicks[] = {{0, 0, 1}, {w / 2, h - 1, 7}, {w / 2 + 1, 0, 8}, {w - 1, (3 * h) / 7, 11},
+                  {10, (3 * h) / 7 - 1, 3}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.app);
+        form->Image1MouseDown(form, mbLeft, 0, MenuRects[1].Left, 5);
+        form->SetCaption("something else");
+        Record();
+        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);
+        EXPECT_EQ(AppIndex, c.app);
+        EXPECT_EQ(CurrentPage, 0);
+        EXPECT_EQ(form->Caption(), "Version 1.2");
+        EXPECT_TRUE(PageShows(form->SHApps->Strings()[c.app - 1]));
+        pageLog.clear();
+        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);  // the page takes no clicks
+        EXPECT_TRUE(pageLog.empty());
+    }
+    const struct {
+        int x;
+        const char* shows;
+    } data[] = {{w / 2 - 1, "Common Timer ICs"}, {w / 2, "Bipolar 555"}};
+    for (const auto& d : data) {
+        form->Image1MouseDown(form, mbLeft, 0, MenuRects[2].Left, 5);
+        Record();
+        form->Image2MouseDown(form, mbLeft, 0, d.x, 100);
+        EXPECT_TRUE(PageShows(d.shows)) << d.shows;
+        EXPECT_EQ(CurrentPage, 0);
+    }
+}
