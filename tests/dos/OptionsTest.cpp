@@ -167,8 +167,9 @@ TEST(OptionTexts, FitTheirWindows)
                                 &FreeMemoryLabel};
     for (const FrameText* t : texts) {
         const std::vector<std::string> lines = WindowTextLines(t->Text);
-        if (t != &TimerNotes)
+        if (t != &TimerNotes) {
             EXPECT_LE(static_cast<int>(lines.size()), t->Bottom - t->Top + 1) << t->Text;
+        }
         for (const std::string& l : lines)
             EXPECT_LE(static_cast<int>(l.size()), t->Right - t->Left + 1) << l;
     }
