@@ -1,5 +1,6 @@
 #include "dos/ButtonGlyphs.h"
 
+#include "dos/data/Adapters.h"
 #include "dos/data/ButtonGlyphs.h"
 #include "platform/layout/DosServices.h"
 #include "platform/layout/Driver.h"
@@ -7,13 +8,6 @@
 
 namespace {
 
-enum AdapterMode { AdapterCga = 0, AdapterEga = 2, AdapterHercules = 3, AdapterVga = 5 };
-
-constexpr uint8_t MapMaskIndex = 0x02;
-constexpr uint32_t CellRowBytes = VideoBytesPerRow * 8;   // 640: one cell row of one plane
-constexpr uint32_t BankSize = 0x2000;
-constexpr uint32_t HerculesRowBytes = 90;
-constexpr int HerculesColumnOffset = 5;   // centres the 80 cell columns in the 90-byte line
 constexpr uint32_t FontBankBytes = 256 * 8;
 constexpr int FontBanks = 1;              // the driver's cell font holds one bank
 constexpr uint16_t CaptionFlags = 0x140;
@@ -39,11 +33,6 @@ TModuleData& Module()
 {
     static TModuleData data;
     return data;
-}
-
-bool ColourAdapter(int Adapter)
-{
-    return Adapter == AdapterEga || Adapter == AdapterVga;
 }
 
 int PixelCode(char Letter)
@@ -75,7 +64,7 @@ void BuildGlyphs(int Style)
 {
     TModuleData& m = Module();
     for (int g = 0; g < ButtonGlyphCount; ++g) {
-        if (ColourAdapter(m.Adapter)) {
+        if (PlanarAdapter(m.Adapter)) {
             BuildColourGlyph(Style == 1 ? ColourGlyphSet1[g] : ColourGlyphSet2[g], m.Glyphs[g]);
         } else {
             const TMonoGlyph& mono = Style == 1 ? MonoGlyphSet1[g] : MonoGlyphSet2[g];
@@ -89,16 +78,6 @@ void SelectPlane(int Plane)
 {
     VideoMemory().Out(SequencerIndexPort, MapMaskIndex);
     VideoMemory().Out(SequencerDataPort, static_cast<uint8_t>(1 << Plane));
-}
-
-uint32_t HerculesAddress(uint32_t Y, int ByteColumn)
-{
-    return (Y / 4) * HerculesRowBytes + ByteColumn + (Y % 4) * BankSize;
-}
-
-uint32_t CgaAddress(uint32_t Y, int ByteColumn)
-{
-    return (Y / 2) * VideoBytesPerRow + ByteColumn + (Y % 2) * BankSize;
 }
 
 // One glyph into the cell (Row, Column), by the adapter.
@@ -166,7 +145,7 @@ void ServeButtonBar(const TDriverCall& Call)
     DrvBeginDirectDraw();
     DrawBarRow(GlyphLeftTop, GlyphMiddleTop, GlyphRightTop, top, left, middleCount);
     DrawBarRow(GlyphLeftBottom, GlyphMiddleBottom, GlyphRightBottom, top + 1, left, middleCount);
-    if (ColourAdapter(Module().Adapter))
+    if (PlanarAdapter(Module().Adapter))
         DrawColourCaption(top, left, caption, bank);
     else
         DrvService15h(top + 1, left + 1, bank, CaptionFlags, caption);

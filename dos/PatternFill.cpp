@@ -1,20 +1,14 @@
 #include "dos/PatternFill.h"
 
+#include "dos/data/Adapters.h"
 #include "dos/data/PatternFill.h"
 #include "platform/layout/Driver.h"
 #include "platform/layout/VideoMemory.h"
 
 namespace {
 
-enum AdapterMode { AdapterCga = 0, AdapterEga = 2, AdapterHercules = 3, AdapterVga = 5 };
-
-constexpr uint8_t MapMaskIndex = 0x02;
-constexpr uint32_t CellRowBytes = VideoBytesPerRow * 8;
-constexpr uint32_t BankSize = 0x2000;
-constexpr uint32_t HerculesRowBytes = 90;
-constexpr int HerculesColumnOffset = 5;
-
-// Set pixels of B take colour 2, clear ones colour 1, plane by plane from plane 3 down.
+// Set pixels of the byte read take colour 2, clear ones colour 1, plane by plane from plane 3
+// down; the next pixel row is 80 bytes further.
 void FillPlanarColumn(uint32_t Address, int PixelRows, uint8_t Colour1, uint8_t Colour2)
 {
     TVideoMemory& vga = VideoMemory();
@@ -31,30 +25,19 @@ void FillPlanarColumn(uint32_t Address, int PixelRows, uint8_t Colour1, uint8_t 
     }
 }
 
-// Pattern byte r counts the pixel rows left in the column, the present one included, modulo 8.
-uint8_t Shaded(uint8_t B, int RowsLeft, uint8_t Colour1, uint8_t Colour2)
-{
-    const int r = RowsLeft % 8;
-    return static_cast<uint8_t>((ShadingPatterns[Colour2][r] & B) | (ShadingPatterns[Colour1][r] & ~B));
-}
+using TBankedAddress = uint32_t (*)(uint32_t Y, uint32_t ByteColumn);
 
-void FillHerculesColumn(int TopY, int ByteColumn, int PixelRows, uint8_t Colour1, uint8_t Colour2)
+// Hercules and CGA: the shading patterns of the two colours, pattern byte r being the number of
+// pixel rows left in the column, the present one included, modulo 8.
+void FillBankedColumn(TBankedVideoMemory& Memory, TBankedAddress AddressOf, int TopY, int ByteColumn,
+                      int PixelRows, uint8_t Colour1, uint8_t Colour2)
 {
-    TBankedVideoMemory& memory = HerculesMemory();
     for (int j = 0; j < PixelRows; ++j) {
-        const uint32_t y = TopY + j;
-        const uint32_t address = (y / 4) * HerculesRowBytes + ByteColumn + (y % 4) * BankSize;
-        memory.Write(address, Shaded(memory.Read(address), PixelRows - j, Colour1, Colour2));
-    }
-}
-
-void FillCgaColumn(int TopY, int ByteColumn, int PixelRows, uint8_t Colour1, uint8_t Colour2)
-{
-    TBankedVideoMemory& memory = CgaMemory();
-    for (int j = 0; j < PixelRows; ++j) {
-        const uint32_t y = TopY + j;
-        const uint32_t address = (y / 2) * VideoBytesPerRow + ByteColumn + (y % 2) * BankSize;
-        memory.Write(address, Shaded(memory.Read(address), PixelRows - j, Colour1, Colour2));
+        const uint32_t address = AddressOf(TopY + j, ByteColumn);
+        const uint8_t b = Memory.Read(address);
+        const int r = (PixelRows - j) % 8;
+        Memory.Write(address,
+                     static_cast<uint8_t>((ShadingPatterns[Colour2][r] & b) | (ShadingPatterns[Colour1][r] & ~b)));
     }
 }
 
@@ -67,7 +50,7 @@ void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& 
     const int top = TopLeft >> 8;
     const int left = TopLeft & 0xFF;
     const int pixelRows = Rows * 8;
-    if (adapter == AdapterEga || adapter == AdapterVga) {
+    if (PlanarAdapter(adapter)) {
         const uint8_t c1 = Colour1 & 0x0F;
         const uint8_t c2 = Colour2 & 0x0F;
         uint32_t address = top * CellRowBytes + left;
@@ -86,8 +69,9 @@ void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& 
     }
     for (int column = 0; column < Columns; ++column) {
         if (adapter == AdapterHercules)
-            FillHerculesColumn(top * 8, left + HerculesColumnOffset + column, pixelRows, c1, c2);
+            FillBankedColumn(HerculesMemory(), HerculesAddress, top * 8, left + HerculesColumnOffset + column,
+                             pixelRows, c1, c2);
         else
-            FillCgaColumn(top * 8, left + column, pixelRows, c1, c2);
+            FillBankedColumn(CgaMemory(), CgaAddress, top * 8, left + column, pixelRows, c1, c2);
     }
 }
