@@ -4,6 +4,7 @@
 // READY presser for the popups, and a record of the texts the driver was asked to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,6 +40,17 @@ inline void RecordCall(TDriverCall& Call)
     DriverService(Call);
 }
 
+// The screen at each press of READY, while its popup was open.
+inline std::vector<std::vector<uint8_t>>& PopupShots()
+{
+    static std::vector<std::vector<uint8_t>> shots;
+    return shots;
+}
+inline uint8_t ShotPixel(int Shot, int X, int Y)
+{
+    return PopupShots().at(Shot)[Y * ScreenWidth + X];
+}
+
 // Presses READY (Enter) at every wait, up to Limit times; each press can first dump the
 // screen to LOOK_PNG_DIR/<Prefix><n>.png.
 class TReadyPresser : public TInputSource
@@ -50,6 +62,7 @@ public:
         if (presses_ == limit_)
             throw TInputExhausted("more popups than the test expects");
         ++presses_;
+        PopupShots().emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
         if (!prefix_.empty())
             SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + prefix_ + std::to_string(presses_) + ".png");
         return KeyEnter();
@@ -76,6 +89,7 @@ protected:
         TooSmallFlag = 0;
         DutyBeforeEdit = RealDutyCycle;
         DrawnCalls().clear();
+        PopupShots().clear();
         DosSetVector(DriverInterruptVector, RecordCall);
     }
     void TearDown() override
@@ -151,6 +165,14 @@ protected:
                 return colour;
         }
         return -2;
+    }
+    // The popups opened, each known by the start of its first text.
+    static void ExpectPopups(const std::vector<const char*>& Expected, const std::string& Label)
+    {
+        const auto texts = PopupTexts();
+        ASSERT_EQ(texts.size(), Expected.size()) << Label;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_TRUE(StartsWith(texts[i], Expected[i])) << Label << ": popup " << i << " " << texts[i];
     }
     static bool StartsWith(const std::string& S, const char* Prefix)
     {

@@ -1,0 +1,181 @@
+// The range warnings on a calculated set: refusals restore the previous set and ask for
+// another pass, advice keeps the set, notes mark the main screen.
+#include "tests/dos/ParameterSetFixture.h"
+
+#include "dos/RangeWarnings.h"
+
+namespace {
+
+using RangeWarnings = ParameterSetTest;
+
+const char* const DutyZero = " The duty cycle of your circuit is \rset exactly   0 % .";
+const char* const DutyFifty = " The  duty cycle of your circuit is \rset to 50%.";
+const char* const DutyHundred = " The duty cycle of your circuit is \rset exactly 100 % .";
+const char* const DutyAbove100 = " The duty cycle of your circuit can \r";
+const char* const DutyNear50 = " The duty cycle of your circuit is \rtoo near the  50 %";
+const char* const DutyNear100 = " The duty cycle of your circuit is \rtoo near the  100 %";
+const char* const DutyBelow50 = " The duty cycle  of your circuit is \rset to less than 50%.";
+const char* const NearZero = "     A  resistor  value  has been \r";
+const char* const ResistorA = "The calculated value for Resistor A \r";
+const char* const ResistorB = "The calculated value for Resistor B \r";
+const char* const Capacitor = "The  selected  parameter will \r";
+const char* const FrequencyRange = "The selected components will produce \r";
+
+TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
+{
+    struct Case {
+        const char* Typed;
+        std::vector<const char*> Popups;
+        bool Kept;
+        double Fraction;   // DUTY FRACTION at the end
+    } cases[] = {
+        {"50", {DutyFifty}, false, 0.5},   // the refused calculation's
+        {"100", {DutyHundred}, false, 1.0},
+        {"100.5", {DutyAbove100}, false, 0.666666},   // from the restored duty cycle
+        {"50.01", {DutyNear50, NearZero}, false, 0.5001},
+        {"50.5", {DutyNear50}, true, 0.505},
+        {"51", {}, true, 0.51},
+        {"99.5", {DutyNear100}, true, 0.995},
+        {"99.4", {}, true, 0.994},
+        {"30", {DutyBelow50}, false, 0.666666},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        TypeDutyCycle(c.Typed);
+        WithPopups(static_cast<int>(c.Popups.size()), OnRecalculate);
+        ExpectPopups(c.Popups, c.Typed);
+        EXPECT_EQ(TextDutyCycle.str(), c.Kept ? c.Typed : "66.6666") << c.Typed;
+        EXPECT_EQ(PreviousDutyCycle.str(), c.Kept ? c.Typed : "66.6666") << c.Typed;
+        EXPECT_NEAR(DutyFraction, c.Fraction, 1e-12) << c.Typed;
+        EXPECT_EQ(RedoFlag.str(), "no");
+    }
+}
+
+TEST_F(RangeWarnings, InfinityOverTheRAEntryBeforeTheHundredPercentPopup)
+{
+    TypeDutyCycle("100");
+    WithPopups(1, OnRecalculate);
+    const auto over = TextsAt(8, 11);   // the form draws TEXT RA there as well
+    EXPECT_EQ(std::count(over.begin(), over.end(), "\xEC      "), 1);
+    EXPECT_EQ(Count(SvcClearCells, {17, 6, 19, 8}), 1);
+}
+
+TEST_F(RangeWarnings, BelowFiftyOffersTheInvertedDutyCycle)
+{
+    LoadDriverFonts();
+    TypeDutyCycle("30");
+    WithPopups(1, OnRecalculate, "warning_below50_");
+    // Popup rows 15 to 38, columns 40 to 78: the numbers at its cells (8, 18) and (11, 4).
+    EXPECT_EQ(TextsAt(23, 58), std::vector<std::string>{"30.000"});
+    EXPECT_EQ(TextsAt(26, 44), std::vector<std::string>{"70.000"});
+    EXPECT_DOUBLE_EQ(InvertedDuty, 70);
+    bool green = false;
+    for (int y = 8 * 23; y < 8 * 24; ++y)
+        for (int x = 8 * 58; x < 8 * 64; ++x)
+            green = green || ShotPixel(0, x, y) == 10 - 1;
+    EXPECT_TRUE(green);
+}
+
+TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
+{
+    struct Case {
+        double RA, RB, C, Frequency, Duty;
+        const char* PreviousRB;
+        std::vector<const char*> Popups;
+    } cases[] = {
+        {1, 1, 1, 480, 0, "1", {DutyZero}},
+        {1, 1, 1, 480, 66.6, "1", {}},
+        {0.0009, 1, 1, 480, 66.6, "1", {NearZero}},
+        {1, -0.5, 1, 480, 66.6, "1", {NearZero}},
+        {19999, 19999, 1, 480, 66.6, "1", {}},
+        {25000, 1, 1, 480, 66.6, "1", {ResistorA}},
+        {25000, 1, 1, 480, 66.6, "30000", {ResistorA, ResistorB}},
+        {1, 1, 999999, 480, 66.6, "1", {}},
+        {1, 1, 1000000, 480, 66.6, "1", {Capacitor}},
+        {1, 1, 0.00001, 480, 66.6, "1", {}},
+        {1, 1, 0.000009, 480, 66.6, "1", {Capacitor}},
+        {1, 1, 1, 5000001, 66.6, "1", {}},
+        {1, 1, 1, 0.0000005, 66.6, "1", {}},
+        {1, 1, 1, 5000001.5, 66.6, "1", {FrequencyRange}},
+        {1, 1, 1, 0.0000004, 66.6, "1", {FrequencyRange}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PreviousRB = c.PreviousRB;
+        RealRA = c.RA;
+        RealRB = c.RB;
+        RealC = c.C;
+        RealFrequency = c.Frequency;
+        RealDutyCycle = c.Duty;
+        RedoFlag = "no";
+        const std::string label = std::to_string(c.RA) + " " + std::to_string(c.RB) + " " + std::to_string(c.C) +
+                                  " " + std::to_string(c.Frequency) + " " + std::to_string(c.Duty);
+        WithPopups(static_cast<int>(c.Popups.size()), RunRangeWarnings);
+        ExpectPopups(c.Popups, label);
+        EXPECT_EQ(RedoFlag.str(), c.Popups.empty() ? "no" : "yes") << label;
+        if (!c.Popups.empty())
+            EXPECT_DOUBLE_EQ(RealRA, 1) << label;   // the previous set is back
+        EXPECT_EQ(DrvGetColor(), 1 - 1) << label;
+    }
+}
+
+// Whether the cell shows ink: any pixel off the background, or of the given index.
+bool CellInked(int Row, int Column, int Index = -1)
+{
+    for (int y = 8 * Row; y < 8 * Row + 8; ++y)
+        for (int x = 8 * Column; x < 8 * Column + 8; ++x) {
+            const int p = Screen().Pixel(x, y);
+            if (Index < 0 ? p != BackgroundIndex : p == Index)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(RangeWarnings, SmallResistorNoteComesAndGoes)
+{
+    LoadDriverFonts();
+    TypeRA("0.05");
+    WithPopups(0, OnRecalculate);
+    EXPECT_EQ(TextsAt(8, 24), std::vector<std::string>{"*"});
+    EXPECT_TRUE(TextsAt(11, 24).empty());
+    EXPECT_EQ(TextsAt(26, 4), std::vector<std::string>{"* Small Resistors, Scale Values up."});
+    EXPECT_TRUE(CellInked(8, 24, 7 - 1));
+    EXPECT_TRUE(CellInked(26, 6));
+    SaveScreenPng(LOOK_PNG_DIR "/warning_small_resistor.png");
+
+    DrawnCalls().clear();
+    TypeRA("1");
+    WithPopups(0, OnRecalculate);
+    EXPECT_TRUE(TextsAt(8, 24).empty());
+    EXPECT_FALSE(CellInked(8, 24));
+    EXPECT_FALSE(CellInked(26, 6));
+}
+
+TEST_F(RangeWarnings, LeakageNotes)
+{
+    LoadDriverFonts();
+    TypeRA("2000");
+    TypeRB("2000");
+    WithPopups(0, OnRecalculate);
+    EXPECT_EQ(TextsAt(36, 11), std::vector<std::string>(2, "Capacitor C must be a low leakage type."));
+    EXPECT_TRUE(CellInked(36, 12, 8 - 1));
+
+    DrawnCalls().clear();
+    TypeC("150");
+    WithPopups(0, OnRecalculate);
+    const auto notes = TextsAt(36, 11);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), "Capacitor must be a low leakage type.");
+    SaveScreenPng(LOOK_PNG_DIR "/warning_leakage.png");
+    // Only the shorter capacitor line stays: nothing past its last character.
+    EXPECT_FALSE(CellInked(36, 11 + 38));
+
+    DrawnCalls().clear();
+    TypeRA("1");
+    TypeRB("1");
+    TypeC("1");
+    WithPopups(0, OnRecalculate);
+    EXPECT_FALSE(CellInked(36, 12));
+}
+
+} // namespace
