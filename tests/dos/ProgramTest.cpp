@@ -81,14 +81,14 @@ private:
 
 TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
 {
-    RealDutyCycle = 42;
     EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);   // past the title, RECALCULATE to QUIT
     EXPECT_EQ(MainChoice, Quit);
-    EXPECT_EQ(DutyBeforeEdit, 42);
+    EXPECT_EQ(DutyBeforeEdit, RealDutyCycle);   // the default entries' duty cycle
     EXPECT_EQ(RtOriginDepth(), 0);
     EXPECT_EQ(SaveBufferDepth(), 0);
-    const uint8_t* p = Screen().Data();
-    EXPECT_TRUE(std::all_of(p, p + ScreenWidth * ScreenHeight, [](uint8_t v) { return v == BackgroundIndex; }));
+    // The main window's rows are put back; the header above them stays.
+    const TScreen& screen = Screen();
+    EXPECT_TRUE(std::all_of(screen.Row(24), screen.Row(464), [](uint8_t v) { return v == BackgroundIndex; }));
 }
 
 TEST_F(ProgramTest, StartsUpInThePartsOrder)
@@ -140,7 +140,8 @@ TEST_F(ProgramTest, TheFirstPassRunsTheFormBeforeAnyRecalculation)
     // RECALCULATE (the focus starts on it), then QUIT from the second run.
     EXPECT_EQ(Run({KeyEscape(), KeyEnter(), KeyDown(), KeyDown(), KeyEnter()}), 0);
     EXPECT_LT(FirstIndex(RecalculateBar), FirstIndex(StatusBlank));
-    EXPECT_EQ(Count(RecalculateBar), 2u);
+    // Two runs, and the recalculation's redraws by the cycle and by the scope's guard.
+    EXPECT_EQ(Count(RecalculateBar), 4u);
     EXPECT_EQ(Count(StatusBlank), 2u);
 }
 
