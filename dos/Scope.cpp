@@ -1,5 +1,6 @@
 #include "dos/Scope.h"
 
+#include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
@@ -7,7 +8,6 @@
 #include "dos/Store.h"
 #include "dos/data/Scope.h"
 #include "platform/layout/Evaluate.h"
-#include "platform/layout/Forms.h"
 
 int16_t HighWidth, LowWidth;
 int16_t CycleCount, CycleOffset;
@@ -70,6 +70,7 @@ void DrawScope()
     PieceFontText3(FontHelvNormal12, CapacitorLetter);
     PieceFontText3(FontHelvNormal8, CapacitorSubscript);
     DrawScopeAxis();
+    DrvSetColor(FaceColour - 1);   // the strip's colour, and the one the caller goes on in
     PieceErase(SidePanel);
     const TPixelBox strip = PlaceBox(PanelEdgeStrip);
     DrvService9Ch(strip.X0, strip.Y0, strip.X1 - strip.X0 + 1, strip.Y1 - strip.Y0 + 1);
@@ -96,10 +97,7 @@ void RefreshScopeGuarded()
         return;
     }
     DrawScope();
-    const RtCellWindow place = RtMapCellWindow(RtRelative(0), UserinputRow, UserinputColumn, UserinputRow, UserinputColumn);
-    FormUserinput.PlaceRow = place.Top;
-    FormUserinput.PlaceColumn = place.Left;
-    RtShowForm(FormUserinput);
+    ShowUserinput();
 }
 
 void PlotWaveforms()

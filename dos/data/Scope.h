@@ -52,6 +52,3 @@ constexpr FrameText OverangeText{
     "The  scope screen will be\r"
     "blanked."};
 constexpr FrameBox PlotAreaBlank{93, 306, 595, 454};
-// Form userinput's place, from the main window's top-left cell.
-constexpr int UserinputRow = 5;
-constexpr int UserinputColumn = 9;
