@@ -1,6 +1,7 @@
 #include "dos/MainScreen.h"
 
 #include "dos/BlockDiagram.h"
+#include "dos/DrawSteps.h"
 #include "dos/Store.h"
 #include "dos/Wiring.h"
 #include "dos/data/MainScreen.h"
@@ -26,5 +27,5 @@ void DrawMainHeader()
     DrvSetColor(2 - 1);
     PieceFontText0(FontTmsRmnBold16, HeaderFace);
     DrvSetColor(13 - 1);
-    PieceTextBlock(ChipLabel, MainWindowRow, 0);
+    DrawScreenText(ChipLabel);
 }

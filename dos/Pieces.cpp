@@ -68,10 +68,3 @@ void PieceFontText3(const TFontRecord& Font, const PieceClippedText& Text)
     const TPixelBox b = PlaceBox({Text.X, Text.Y, Text.ClipRight, Text.ClipBottom});
     FontTextEntry3(Font, b.Y1, b.X1, b.Y0, b.X0, Text.Text);
 }
-
-void PieceTextBlock(const FrameText& Window, int OriginRow, int OriginColumn)
-{
-    const RtCellWindow w = RtMapCellWindow(RtRelative(0), Window.Top - OriginRow, Window.Left - OriginColumn,
-                                           Window.Bottom - OriginRow, Window.Right - OriginColumn);
-    DrvTextBlock(w.Top, w.Left, w.Width, w.Height, Window.Text);
-}

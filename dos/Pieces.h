@@ -5,9 +5,8 @@
 #include "platform/layout/Driver.h"
 #include "platform/layout/Runtime.h"
 
-// The main window's top cell row and top-left pixel row.
-constexpr int MainWindowRow = 3;
-constexpr int MainWindowY = 8 * MainWindowRow;
+// The main window's top-left pixel row (cell row 3).
+constexpr int MainWindowY = 24;
 
 // A dot or ellipse: its centre and radii in screen pixels.
 struct PieceEllipse {
@@ -41,6 +40,3 @@ void PieceText(const TFontRecord& Font, const FrameLetter& Text);
 // A text through FONT TEXT entry 0 or 3, its position and clip mapped as one box.
 void PieceFontText0(const TFontRecord& Font, const PieceClippedText& Text);
 void PieceFontText3(const TFontRecord& Font, const PieceClippedText& Text);
-// A window text in the cell window (screen cells), mapped relative to the current origin
-// from the given origin cell.
-void PieceTextBlock(const FrameText& Window, int OriginRow, int OriginColumn);

@@ -80,14 +80,11 @@ void RefreshScopeGuarded()
 {
     if (RtCompareNumbers(RealDutyCycle, RtCompare::Greater, DutyLimitPercent)) {
         const PopupSpec& popup = Popups[PopupOverange];
-        const RtCellWindow blank =
-            RtMapCellWindow(RtRelative(0), OverangeBlank.Top - MainWindowRow, OverangeBlank.Left,
-                            OverangeBlank.Bottom - MainWindowRow, OverangeBlank.Right);
-        DrvClearCells(blank.Top, blank.Left, blank.Width, blank.Height);
+        BlankCells(OverangeBlank);
         DrvSetColor(10 - 1);
         OpenPopup(popup);
         DrvSetColor(5 - 1);
-        PieceTextBlock(OverangeText, 0, 0);
+        DrawPopupText(OverangeText);
         const TPixelBox plot = RtMapPixelBox(RtAbsolute(0), PlotAreaBlank.X0, PlotAreaBlank.Y0, PlotAreaBlank.X1,
                                              PlotAreaBlank.Y1);
         DrvFillRect(plot.X0, plot.Y0, plot.X1 - plot.X0 + 1, plot.Y1 - plot.Y0 + 1);

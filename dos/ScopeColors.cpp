@@ -1,8 +1,8 @@
 #include "dos/ScopeColors.h"
 
+#include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Popups.h"
-#include "dos/Store.h"
 #include "dos/data/ScopeColors.h"
 
 int CurrentColorChoice = 0;
@@ -13,15 +13,6 @@ namespace {
 TPixelBox PopupBox(const FrameBox& Offsets)
 {
     return RtMapPixelBox(RtRelative(0), Offsets.X0, Offsets.Y0, Offsets.X1, Offsets.Y1);
-}
-
-void PopupText(const FrameLetter& Text)
-{
-    const TPixelBox at = PopupBox({Text.X, Text.Y, Text.X, Text.Y});
-    DrvSelectFont(&FontHelvNarrow8pt, FontHelvNarrow8pt.Number);
-    DrvService50h();
-    DrvText(Text.Text, at.X0, at.Y0);
-    DrvEndText(0);
 }
 
 // The outline in the drawing colour, the fill inside it in the choice's colour.
@@ -50,9 +41,9 @@ void SelectColors()
     DrvSetColor(10 - 1);
     OpenPopup(popup);
     DrvSetColor(1 - 1);
-    PopupText(ColorSelectTexts[0]);
-    PopupText(ColorSelectTexts[1]);
-    PopupText(ColorSelectTexts[2]);
+    DrawPopupLetter(ColorSelectTexts[0]);
+    DrawPopupLetter(ColorSelectTexts[1]);
+    DrawPopupLetter(ColorSelectTexts[2]);
     DrawColorSwatches();
     PopupChoice = OpeningAbout;
     while (!(PopupChoice == Continue))
