@@ -225,6 +225,30 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
                            Snapshot().begin() + 298 * ScreenWidth));
 }
 
+// A source that keeps the screen (and a PNG of it) at its first wait, then plays the script.
+class LookAtFirstWait : public TInputSource
+{
+public:
+    LookAtFirstWait(std::string Png, TScriptedInput Script) : png_(std::move(Png)), script_(std::move(Script)) {}
+    TInputEvent WaitEvent() override
+    {
+        if (!looked_) {
+            looked_ = true;
+            SaveScreenPng(png_);
+            open_ = Snapshot();
+        }
+        return script_.WaitEvent();
+    }
+    bool PollEvent(TInputEvent& E) override { return script_.PollEvent(E); }
+    size_t Remaining() const { return script_.Remaining(); }
+    std::vector<uint8_t> open_;
+
+private:
+    std::string png_;
+    TScriptedInput script_;
+    bool looked_ = false;
+};
+
 TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
 {
     DrawScope();
@@ -233,12 +257,12 @@ TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
     const auto before = Snapshot();
     RealDutyCycle = 120.000001;
     WarningChoice = {};
-    script_ = TScriptedInput{KeyEnter()};
-    SetInputSource(&script_);
+    LookAtFirstWait input(LOOK_PNG_DIR "/overange.png", TScriptedInput{KeyEnter()});
+    SetInputSource(&input);
     ClearDriverLog();
     RefreshScopeGuarded();
     EXPECT_EQ(WarningChoice, Done);
-    EXPECT_EQ(script_.Remaining(), 0u);
+    EXPECT_EQ(input.Remaining(), 0u);
     EXPECT_TRUE(Logged(SvcClearCells, {17, 8, 14, 8}));           // the button column
     EXPECT_TRUE(Logged(SvcTitledWindow, {0, 3, 49, 14, 77}));
     EXPECT_TRUE(Logged(SvcTextBlock, {6, 50, 27, 5}));
@@ -273,35 +297,12 @@ TEST_F(ScopeTest, AtOneHundredTwentyPercentTheScopeAndTheEntryFormAreDrawn)
     EXPECT_TRUE(Logged(SvcButtonBar, {17, 9, 11}));   // RECALCULATE at the form's place
 }
 
-// A source that checks the popup's content at its first wait, then plays the script.
-class LookAtColorSelect : public TInputSource
-{
-public:
-    explicit LookAtColorSelect(TScriptedInput Script) : script_(std::move(Script)) {}
-    TInputEvent WaitEvent() override
-    {
-        if (!looked_) {
-            looked_ = true;
-            SaveScreenPng(LOOK_PNG_DIR "/color_select.png");
-            open_ = Snapshot();
-        }
-        return script_.WaitEvent();
-    }
-    bool PollEvent(TInputEvent& E) override { return script_.PollEvent(E); }
-    size_t Remaining() const { return script_.Remaining(); }
-    std::vector<uint8_t> open_;
-
-private:
-    TScriptedInput script_;
-    bool looked_ = false;
-};
-
 TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
 {
     DrawScope();
     const auto before = Snapshot();
     // Escape runs the form again; then background 1, graticule 6 and CONTINUE.
-    LookAtColorSelect input(TScriptedInput{KeyEscape(), KeyChar('1'), KeyTab(), KeyChar('6'), KeyTab(), KeyEnter()});
+    LookAtFirstWait input(LOOK_PNG_DIR "/color_select.png", TScriptedInput{KeyEscape(), KeyChar('1'), KeyTab(), KeyChar('6'), KeyTab(), KeyEnter()});
     SetInputSource(&input);
     SelectColors();
     EXPECT_EQ(input.Remaining(), 0u);
