@@ -12,7 +12,8 @@
 
 namespace {
 
-// Whether the last CalcFromFrequency refused its frequency and put the previous set back.
+// Whether the last CalcFromFrequency refused its frequency, or the capacitor worked out
+// from it, and put the previous set back.
 bool FrequencyRefused = false;
 
 // WORK TEXT emptied, the value formatted into it from position 1, the field := WORK TEXT
@@ -82,7 +83,11 @@ void CalcFromFrequency()
         RealC = CValue;
         FormatIntoField(RealC, RealC < 1 ? 5 : RealC < 1000 ? 2 : 1, TextC);
     }
+    // CheckCapacitor writes "yes" when it refuses the capacitor; the cycle sets the flag
+    // again before its first pass.
+    RedoFlag = "no";
     CheckCapacitor();
+    FrequencyRefused = FrequencyRefused || RedoFlag == "yes";
 }
 
 void CalcFromDutyCycle()
@@ -119,8 +124,8 @@ void DetectChange()
         ChangeKind = 1;
 }
 
-// A refused frequency has put the previous set back: it gets no "Updated" line, and the
-// duty cycle of kind 4 is not worked on the restored set.
+// A refused frequency (or capacitor) has put the previous set back: it gets no "Updated"
+// line, and the duty cycle of kind 4 is not worked on the restored set.
 void DispatchRecalculation()
 {
     switch (ChangeKind) {

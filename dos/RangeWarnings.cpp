@@ -76,6 +76,8 @@ void WarnDutyFifty()
 void WarnDutyHundred()
 {
     if (RealDutyCycle == 100) {
+        // The text block paints glyphs only: the field's value is blanked under the sign.
+        BlankCells(InfinityOverRA);
         DrawScreenText(InfinityOverRA);
         BlankCells(DutyHundredBlank);
         OpenPopup(Popups[PopupDutyZeroHundred]);

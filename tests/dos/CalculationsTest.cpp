@@ -156,16 +156,22 @@ TEST_F(Calculations, DispatchRunsOneCalculationWithItsStatusLine)
 
 TEST_F(Calculations, RefusedFrequencyPutsThePreviousSetBack)
 {
-    for (const char* typed : {"5000000", "0.0000009"}) {
+    // Refused by the frequency range, and by the capacitor worked out from it.
+    struct Case { const char* Typed; const char* Popup; } cases[] = {
+        {"5000000", "Frequency is out or range for \r"},
+        {"0.0000009", "Frequency is out or range for \r"},
+        {"0.0001", "The  selected  parameter will \r"},
+    };
+    for (const auto& [typed, popup] : cases) {
         SetUp();
         TypeFrequency(typed);
         TypeDutyCycle("75");
         ChangeKind = 4;
         WithPopups(1, DispatchRecalculation);
         ASSERT_EQ(PopupTexts().size(), 1u);
-        EXPECT_TRUE(StartsWith(PopupTexts()[0], "Frequency is out or range for \r")) << typed;
-        EXPECT_EQ(Count(SvcClearCells, {16, 3, 25, 9}), 1);
+        EXPECT_TRUE(StartsWith(PopupTexts()[0], popup)) << typed;
         EXPECT_EQ(Count(SvcSaveBlock, {40, 43, 33, 14}), 1);
+        EXPECT_EQ(Count(SvcClearCells, {16, 3, 25, 9}), *popup == 'F' ? 1 : 0);
         // The previous set, with no "Updated" line and no duty cycle worked on it.
         EXPECT_EQ(TextFrequency.str(), "480.000");
         EXPECT_EQ(TextDutyCycle.str(), "66.6666");

@@ -53,11 +53,21 @@ TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
 
 TEST_F(RangeWarnings, InfinityOverTheRAEntryBeforeTheHundredPercentPopup)
 {
+    LoadDriverFonts();
     TypeDutyCycle("100");
-    WithPopups(1, OnRecalculate);
+    WithPopups(1, OnRecalculate, "warning_hundred_");
     const auto over = TextsAt(8, 11);   // the form draws TEXT RA there as well
     EXPECT_EQ(std::count(over.begin(), over.end(), "\xEC      "), 1);
     EXPECT_EQ(Count(SvcClearCells, {17, 6, 19, 8}), 1);
+    // The sign alone in the field while the popup is open.
+    int ink = 0;
+    for (int y = 64; y < 72; ++y)
+        for (int x = 8 * 11; x < 8 * 20; ++x)
+            ink += ShotPixel(0, x, y) != BackgroundIndex;
+    EXPECT_GT(ink, 0);
+    for (int y = 64; y < 72; ++y)
+        for (int x = 8 * 12; x < 8 * 20; ++x)
+            EXPECT_EQ(ShotPixel(0, x, y), BackgroundIndex) << x << "," << y;
 }
 
 TEST_F(RangeWarnings, BelowFiftyOffersTheInvertedDutyCycle)
