@@ -189,3 +189,70 @@ TEST_F(RangeWarnings, LeakageNotes)
 }
 
 } // namespace
+
+namespace {
+
+// Events in turn; before the events named in Looks it dumps the screen to a PNG.
+class TLookScript : public TInputSource
+{
+public:
+    TLookScript(std::vector<TInputEvent> Events, std::vector<std::pair<std::size_t, std::string>> Looks)
+        : events_(std::move(Events)), looks_(std::move(Looks))
+    {
+    }
+    TInputEvent WaitEvent() override
+    {
+        if (next_ == events_.size())
+            throw TInputExhausted("look script ran out");
+        for (const auto& [at, name] : looks_)
+            if (at == next_) {
+                SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + name);
+                shots_.emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
+            }
+        return events_[next_++];
+    }
+    bool PollEvent(TInputEvent&) override { return false; }
+    std::size_t Taken() const { return next_; }
+    const std::vector<std::vector<uint8_t>>& Shots() const { return shots_; }
+
+private:
+    std::vector<TInputEvent> events_;
+    std::vector<std::pair<std::size_t, std::string>> looks_;
+    std::size_t next_ = 0;
+    std::vector<std::vector<uint8_t>> shots_;
+};
+
+TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
+{
+    LoadDriverFonts();
+    std::vector<TInputEvent> events{KeyEscape(), MousePress(8 * 13 + 2, 8 * 30 + 3),
+                                    MouseRelease(8 * 13 + 2, 8 * 30 + 3), KeyEvent(ScanEnd, 0)};
+    for (int i = 0; i < 14; ++i)
+        events.push_back(KeyBackspace());
+    events.push_back(KeyChar('3'));
+    events.push_back(KeyChar('0'));
+    events.push_back(MousePress(8 * 12, 8 * 17 + 4));     // RECALCULATE
+    events.push_back(MouseRelease(8 * 12, 8 * 17 + 4));
+    const std::size_t ready = events.size();
+    events.push_back(KeyEnter());                          // READY of the refusal
+    const std::size_t again = events.size();
+    events.push_back(MousePress(8 * 12, 8 * 23 + 4));     // QUIT
+    events.push_back(MouseRelease(8 * 12, 8 * 23 + 4));
+    TLookScript script(events, {{ready, "program_duty30_popup.png"}, {again, "program_duty30_after.png"}});
+    SetInputSource(&script);
+    EXPECT_EQ(ProgramMain(), 0);
+    SetInputSource(nullptr);
+    EXPECT_EQ(script.Taken(), events.size());
+    EXPECT_EQ(TextDutyCycle.str(), "66.6666");
+    EXPECT_EQ(TextRA.str(), "1");
+    EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
+    ASSERT_EQ(script.Shots().size(), 2u);
+    // The refused duty cycle in colour 10 in the popup's blank (screen row 23, column 58).
+    bool shown = false;
+    for (int y = 8 * 23; y < 8 * 24; ++y)
+        for (int x = 8 * 58; x < 8 * 64; ++x)
+            shown = shown || script.Shots()[0][y * ScreenWidth + x] == 10 - 1;
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
