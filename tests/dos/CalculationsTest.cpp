@@ -269,6 +269,20 @@ TEST_F(RecalculateCycle, RefusedChangeRestoresThePreviousSetAndRunsASecondPass)
     EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
 }
 
+TEST_F(RecalculateCycle, RefusedComponentsLeaveTheirDutyFraction)
+{
+    TypeRA("19999");
+    TypeC("999999");
+    WithPopups(2, OnRecalculate);   // near 100 %, then the frequency far too low
+    ExpectPopups({" The duty cycle of your circuit is \rtoo near the  100 %", "The selected components will produce"},
+                 "RA 19999, C 999999");
+    EXPECT_EQ(TextRA.str(), "1");
+    EXPECT_EQ(TextC.str(), "1");
+    EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
+    EXPECT_DOUBLE_EQ(DutyFraction, 20000.0 / 20001.0);
+    EXPECT_EQ(PreviousRA.str(), "1");
+}
+
 TEST_F(RecalculateCycle, RestoreCutsThePreviousTextsToTheFields)
 {
     PreviousRA = "123456789012";
