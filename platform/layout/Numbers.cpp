@@ -1,5 +1,7 @@
 #include "platform/layout/Numbers.h"
 
+#include "platform/layout/Evaluate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,14 +46,7 @@ double RtDecimalToReal(const char* Text)
 
 int32_t RtRealToLong(double Value)
 {
-    if (std::isnan(Value))
-        return 0;
-    const double f = std::floor(Value);
-    if (f >= 2147483648.0)
-        return INT32_MAX;
-    if (f < -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(f);
+    return RtRealToInteger(Value);  // the same store rule as any real into an integer
 }
 
 namespace {
