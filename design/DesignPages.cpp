@@ -90,6 +90,23 @@ const std::string& Line(const TStringList* list, int index)
     return list && index >= 0 && index < list->Count() ? (*list)[index] : empty;
 }
 
+// The canvas of Image2 and its size; nullptr without a page image.
+TCanvas* PageCanvas(int& w, int& h)
+{
+    TBitmap* image = DesignHooks.PageImage;
+    if (!image)
+        return nullptr;
+    w = image->Width();
+    h = image->Height();
+    return image->Canvas();
+}
+
+void ClearPage(TCanvas* canvas, int w, int h)
+{
+    canvas->Brush->Color = clWhite;
+    canvas->FillRect(Rect(0, 0, w, h));
+}
+
 void DrawSchematic(bool showValues)
 {
     if (DesignHooks.DrawSchematic)
@@ -132,18 +149,15 @@ void DottedHorizontal(TCanvas* Canvas, int Y, int X1, int X2)
 
 void ShowApplication(int N)
 {
-    TBitmap* image = DesignHooks.PageImage;
-    if (!image)
+    int w = 0, h = 0;
+    TCanvas* canvas = PageCanvas(w, h);
+    if (!canvas)
         return;
-    TCanvas* canvas = image->Canvas();
-    const int w = image->Width();
-    const int h = image->Height();
     GridY = h / 33;
     GridX = w / 70;
     canvas->Font->Name = FontName;
     canvas->Font->SetSize(12);
-    canvas->Brush->Color = clWhite;
-    canvas->FillRect(Rect(0, 0, w, h));
+    ClearPage(canvas, w, h);
     const int lh = canvas->TextHeight("Ably");
 
     if (TStringList* buffer = DesignHooks.Buffer) {
@@ -200,15 +214,12 @@ void ShowApplication(int N)
 
 void ShowComponentNotes()
 {
-    TBitmap* image = DesignHooks.PageImage;
-    if (!image)
+    int w = 0, h = 0;
+    TCanvas* canvas = PageCanvas(w, h);
+    if (!canvas)
         return;
-    TCanvas* canvas = image->Canvas();
-    const int w = image->Width();
-    const int h = image->Height();
     canvas->Font->SetSize(Scaled(12));
-    canvas->Brush->Color = clWhite;
-    canvas->FillRect(Rect(0, 0, w, h));
+    ClearPage(canvas, w, h);
     const int lh = h / 14;
     const int m = w / 20;
     for (int i = 1; i <= 14; ++i) {
@@ -219,18 +230,15 @@ void ShowComponentNotes()
 
 void ShowTimerSpecs()
 {
-    TBitmap* image = DesignHooks.PageImage;
-    if (!image)
+    int w = 0, h = 0;
+    TCanvas* canvas = PageCanvas(w, h);
+    if (!canvas)
         return;
-    TCanvas* canvas = image->Canvas();
-    const int w = image->Width();
-    const int h = image->Height();
     canvas->Font->Name = FontName;
     GridY = h / 33;
     GridX = w / 70;
     canvas->Font->SetSize(12);
-    canvas->Brush->Color = clWhite;
-    canvas->FillRect(Rect(0, 0, w, h));
+    ClearPage(canvas, w, h);
     const int lh = canvas->TextHeight("Ably");
 
     const int u = GridX > 0 ? (GridX * (w / GridX)) / 66 : 0;

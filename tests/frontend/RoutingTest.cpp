@@ -277,6 +277,17 @@ TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
     EXPECT_EQ(form->Image2->Cursor(), 0);
 }
 
+TEST_F(RoutingFixture, UnwrittenSlotHoldsTheTopLeftPixel)
+{
+    Solve(4, "1", "");  // the monostable draws no R2: its slot is still (0, 0, 0, 0)
+    ASSERT_EQ(PartRects[2], TRect{});
+    MoveTo(0, 0);
+    EXPECT_EQ(form->Image2->Cursor(), 23);
+    EXPECT_EQ(SelectedResistor, 2);
+    MoveTo(1, 0);
+    EXPECT_EQ(form->Image2->Cursor(), 0);
+}
+
 TEST_F(RoutingFixture, PartClicksOpenTheDialogForThePartUnderTheCursor)
 {
     Solve(1, "1000", "60");
