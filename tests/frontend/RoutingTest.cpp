@@ -84,10 +84,17 @@ TEST_F(RoutingFixture, EntryCheckAnswersEveryFailureWithItsBox)
         ChooseMode(c.mode);
         Enter(c.first, c.second);
         errors.clear();
+        R1 = R2 = 1;
+        const double c1 = C1;
+        Record();
         Calculate();
         if (c.error) {
             EXPECT_EQ(errors, std::vector<std::string>{std::string("Error: ") + c.error});
             EXPECT_FALSE(SolutionShown);
+            // nothing else: no part, no drawing
+            EXPECT_EQ(C1, c1);
+            EXPECT_EQ(R1 + R2, 2);
+            EXPECT_TRUE(pageLog.empty() && voutLog.empty());
         } else {
             EXPECT_TRUE(errors.empty());
             EXPECT_TRUE(SolutionShown);
