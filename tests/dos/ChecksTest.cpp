@@ -55,8 +55,9 @@ TEST_F(EntryChecks, TwoMinusSignsTwoPopupsInTurn)
     // The subscripts A and B after the "R" of the first line.
     int letters = 0;
     for (const TDrawn& c : DrawnCalls())
-        if (c.Service == SvcText && c.Args[0] == 8 * 27 + 18 && c.Args[1] == 8 * 7 + 28)
+        if (c.Service == SvcText && c.Args[0] == 8 * 27 + 18 && c.Args[1] == 8 * 7 + 28) {
             EXPECT_EQ(c.Text, letters++ == 0 ? "A" : "B");
+        }
     EXPECT_EQ(letters, 2);
 }
 
@@ -89,8 +90,9 @@ TEST_F(EntryChecks, ResistorLimits)
         EXPECT_EQ((ra ? TextRA : TextRB).str(), c.After) << c.Typed;
         EXPECT_DOUBLE_EQ(ra ? RealRA : RealRB, c.Value) << c.Typed;
         const auto texts = PopupTexts();
-        if (c.Popups > 0)
+        if (c.Popups > 0) {
             EXPECT_TRUE(StartsWith(texts[0], "The current value for  R  is out \r")) << c.Typed;
+        }
         if (c.Popups > 1) {
             EXPECT_TRUE(StartsWith(texts[1], "Both the current  and previous  values \r")) << c.Typed;
             EXPECT_EQ(ColourAt(SvcTitledWindow), (ra ? 5 : 6) - 1);
@@ -190,8 +192,9 @@ TEST_F(EntryChecks, FrequencyRange)
         EXPECT_EQ(TextFrequency.str(), c.Title ? "480.000" : c.Typed);
         if (c.Title) {
             for (const TDrawn& d : DrawnCalls())
-                if (d.Service == SvcTitledWindow)
+                if (d.Service == SvcTitledWindow) {
                     EXPECT_EQ(d.Text, c.Title);
+                }
             EXPECT_EQ(ColourAt(SvcTitledWindow), 10 - 1);
             EXPECT_EQ(Count(SvcClearCells, {16, 0, 28, 9}), 1);
         }

@@ -123,8 +123,9 @@ TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
         WithPopups(static_cast<int>(c.Popups.size()), RunRangeWarnings);
         ExpectPopups(c.Popups, label);
         EXPECT_EQ(RedoFlag.str(), c.Popups.empty() ? "no" : "yes") << label;
-        if (!c.Popups.empty())
+        if (!c.Popups.empty()) {
             EXPECT_DOUBLE_EQ(RealRA, 1) << label;   // the previous set is back
+        }
         EXPECT_EQ(DrvGetColor(), 1 - 1) << label;
     }
 }
