@@ -153,12 +153,16 @@ void SetupAstable50() { Setup(2); }
 void SetupAstableBelow50() { Setup(3); }
 void SetupMonostable() { Setup(4); }
 
-void SolveAstableAbove50()
+namespace {
+
+// Modes 1 and 3: R1 = Share x k, R2 = (1 - DutyCycle) x k, C1 divided by ten while
+// R1 + R2 stays below 5000 ohms.
+void SolveAstable(long double (*share)())
 {
     SolveDone = false;
     while (!SolveDone) {
         const long double k = KFactor();
-        R1 = static_cast<double>((2 * static_cast<long double>(DutyCycle) - 1) * k);
+        R1 = static_cast<double>(share() * k);
         R2 = static_cast<double>((1 - static_cast<long double>(DutyCycle)) * k);
         if (static_cast<long double>(R1) + R2 < MinTimingResistance)
             DivideC1();
@@ -168,19 +172,16 @@ void SolveAstableAbove50()
     ShowSolution(false);
 }
 
+}  // namespace
+
+void SolveAstableAbove50()
+{
+    SolveAstable([] { return 2 * static_cast<long double>(DutyCycle) - 1; });
+}
+
 void SolveAstableBelow50()
 {
-    SolveDone = false;
-    while (!SolveDone) {
-        const long double k = KFactor();
-        R1 = static_cast<double>(DutyCycle * k);
-        R2 = static_cast<double>((1 - static_cast<long double>(DutyCycle)) * k);
-        if (static_cast<long double>(R1) + R2 < MinTimingResistance)
-            DivideC1();
-        else
-            SolveDone = true;
-    }
-    ShowSolution(false);
+    SolveAstable([] { return static_cast<long double>(DutyCycle); });
 }
 
 void SolveAstable50()
