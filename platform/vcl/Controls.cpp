@@ -272,9 +272,11 @@ void TControl::ColorChanged()
     if (!Widget())
         return;
     QPalette p = Widget()->palette();
+    // Buttons fill their background with the button role, not the window role.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, QtColor(FColor));
         p.setColor(group, QPalette::Base, QtColor(FColor));
+        p.setColor(group, Widget()->backgroundRole(), QtColor(FColor));
     }
     Widget()->setPalette(p);
     Widget()->setAutoFillBackground(true);

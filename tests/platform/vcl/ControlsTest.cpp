@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -124,6 +125,10 @@ TEST(Controls, RadioButtonsOnOneParentExcludeEachOther)
     static_cast<QRadioButton*>(b->Widget())->click();
     EXPECT_TRUE(b->Checked());
     EXPECT_FALSE(a->Checked());
+    // the colour fills the button's background beyond its mark
+    a->SetColor(clWhite);
+    const QImage face = a->Widget()->grab().toImage();
+    EXPECT_EQ(face.pixelColor(face.width() - 2, face.height() / 2), QColor(255, 255, 255));
 }
 
 TEST(Controls, EditLimitAndNextControlInTabOrder)
