@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QShowEvent>
 #include <QWidget>
@@ -44,8 +46,24 @@ class TForm::TFormWidget : public QWidget {
 public:
     explicit TFormWidget(TForm* owner) : FOwner(owner) {}
     void Detach() { FOwner = nullptr; }
+    // A window without a frame of the window system that keeps its border: a one-pixel
+    // black line round its edge.
+    void SetBorder(bool Value)
+    {
+        FBorder = Value;
+        update();
+    }
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QWidget::paintEvent(e);
+        if (!FBorder)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
@@ -70,6 +88,7 @@ protected:
 
 private:
     TForm* FOwner;
+    bool FBorder = false;
 };
 
 namespace {
@@ -197,6 +216,8 @@ void TForm::UpdateFlags()
     } else {
         flags |= Qt::FramelessWindowHint;
     }
+    static_cast<TFormWidget*>(w)->SetBorder(!(flags & Qt::WindowTitleHint) &&
+                                           (params.Style & WS_BORDER));
     const bool shown = w->isVisible();
     w->setWindowFlags(flags);
     BoundsChanged();

@@ -286,6 +286,15 @@ TEST(Forms, BorderStylesAndCreateParamsGiveTheWindowFrame)
     EXPECT_TRUE(d & Qt::FramelessWindowHint);
     EXPECT_EQ(d & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(d & Qt::WindowCloseButtonHint);
+    // the border that stays without the caption bar: one black pixel round the edge
+    dialog.SetColor(clWhite);
+    dialog.SetBounds(309, 239, 193, 45);
+    const QImage edge = dialog.Widget()->grab().toImage();
+    for (const QPoint at : {QPoint(0, 0), QPoint(192, 44), QPoint(96, 0), QPoint(0, 22)})
+        EXPECT_EQ(edge.pixelColor(at), QColor(0, 0, 0)) << at.x() << "," << at.y();
+    EXPECT_EQ(edge.pixelColor(1, 1), QColor(255, 255, 255));
+    main.SetColor(clWhite);
+    EXPECT_EQ(main.Widget()->grab().toImage().pixelColor(0, 0), QColor(255, 255, 255));
     dialog.Close();
     main.Close();
 }
