@@ -54,6 +54,7 @@ void RestoreParameters()
     TextToDecimalEntry0(TextC, 1, RealC);
     TextToDecimalEntry0(TextFrequency, 1, RealFrequency);
     TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle);
+    DutyFraction = RealDutyCycle / 100;  // the scope shows the restored set, not the refused one
     OnTimeUs = PreviousOnTime;
     OffTimeUs = PreviousOffTime;
     ShowResults();

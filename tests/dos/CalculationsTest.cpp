@@ -265,11 +265,11 @@ TEST_F(RecalculateCycle, RefusedChangeRestoresThePreviousSetAndRunsASecondPass)
     EXPECT_DOUBLE_EQ(RealRA, 1);
     EXPECT_DOUBLE_EQ(RealDutyCycle, 66.6666);   // the restored text's value
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 0.5);         // still the refused calculation's
+    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);    // the restored set's, as the panel shows
     EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
 }
 
-TEST_F(RecalculateCycle, RefusedComponentsLeaveTheirDutyFraction)
+TEST_F(RecalculateCycle, RefusedComponentsGiveBackTheRestoredDutyFraction)
 {
     TypeRA("19999");
     TypeC("999999");
@@ -279,7 +279,7 @@ TEST_F(RecalculateCycle, RefusedComponentsLeaveTheirDutyFraction)
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_EQ(TextC.str(), "1");
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 20000.0 / 20001.0);
+    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);   // the scope follows the restored set
     EXPECT_EQ(PreviousRA.str(), "1");
 }
 

@@ -29,10 +29,10 @@ TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
         bool Kept;
         double Fraction;   // DUTY FRACTION at the end
     } cases[] = {
-        {"50", {DutyFifty}, false, 0.5},   // the refused calculation's
-        {"100", {DutyHundred}, false, 1.0},
-        {"100.5", {DutyAbove100}, false, 0.666666},   // from the restored duty cycle
-        {"50.01", {DutyNear50, NearZero}, false, 0.5001},
+        {"50", {DutyFifty}, false, 0.666666},   // every refusal: from the restored duty cycle
+        {"100", {DutyHundred}, false, 0.666666},
+        {"100.5", {DutyAbove100}, false, 0.666666},
+        {"50.01", {DutyNear50, NearZero}, false, 0.666666},
         {"50.5", {DutyNear50}, true, 0.505},
         {"51", {}, true, 0.51},
         {"99.5", {DutyNear100}, true, 0.995},
