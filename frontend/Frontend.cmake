@@ -1,7 +1,4 @@
 # The window program: its main window, the number field, the private font, the entry.
-# The engine draws on the class library's bitmaps.
-target_link_libraries(quorvel_design PUBLIC vcl_graphics)
-
 add_library(quorvel_frontend STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Adjust.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
