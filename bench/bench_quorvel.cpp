@@ -16,13 +16,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // The design page, then the quadrant of the mode, then the entries.
 void Choose(int mode, const char* first, const char* second)
 {
     fmMain->Image1MouseDown(fmMain, mbLeft, 0, (MenuRects[0].Left + MenuRects[0].Right) / 2, 5);
-    fmMain->Image2MouseDown(fmMain, mbLeft, 0, mode == 1 || mode == 3 ? 100 : 500, mode <= 2 ? 50 : 250);
+    fmMain->Image2MouseDown(fmMain, mbLeft, 0, mode == 1 || mode == 3 ? 100 : 500,
+                            mode <= 2 ? 50 : 250);
     fmMain->NumEdit1->SetText(first);
     if (mode != 2)
         fmMain->NumEdit2->SetText(second);
@@ -76,13 +80,25 @@ void BM_AdjustFromOk(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Calculate, AstableAbove50, 1, "1000", "60", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Astable50, 2, "1000", "", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, AstableBelow50, 3, "1000", "25", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Monostable, 4, "1", "", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, AstableAbove50, 1, "1000", "60", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, Astable50, 2, "1000", "", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, AstableBelow50, 3, "1000", "25", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, Monostable, 4, "1", "", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 // The handler alone: solve and drawing into the images' bitmaps, without the repaint.
-BENCHMARK_CAPTURE(BM_Calculate, AstableAbove50Drawing, 1, "1000", "60", false)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, MonostableDrawing, 4, "1", "", false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, AstableAbove50Drawing, 1, "1000", "60", false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculate, MonostableDrawing, 4, "1", "", false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdjustFromOk)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

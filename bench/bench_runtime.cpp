@@ -24,7 +24,9 @@ void BM_PopupOpenAndClose(benchmark::State& State)
         SetInputSource(&script);
         OpenPopup(p);
         DrvSetColor(0);
-        DrvTextBlock(p.Top + 3, p.Left + 1, 42, 7, "R  must be a positive real number. The \r\rentry  will be set to the prior value.");
+        DrvTextBlock(
+            p.Top + 3, p.Left + 1, 42, 7,
+            "R  must be a positive real number. The \r\rentry  will be set to the prior value.");
         RunPopupForm(p);
         ClosePopup(p);
     }
@@ -54,6 +56,6 @@ void BM_FormRun20Keys(benchmark::State& State)
 }
 BENCHMARK(BM_FormRun20Keys);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

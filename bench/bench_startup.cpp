@@ -9,11 +9,11 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "frontend/Main.h"
 

@@ -69,9 +69,7 @@ constexpr TModeSetup ModeSetups[4] = {
 void ApplyEntrySettings(int mode)
 {
     switch (mode) {
-    case 1:
-        SetEnabled(EntryControl + 2, true);
-        break;
+    case 1: SetEnabled(EntryControl + 2, true); break;
     case 2:
         DutyCycle = 0.5;
         SetEntryText(2, FloatToFixed(50, 2, 0));
@@ -84,8 +82,7 @@ void ApplyEntrySettings(int mode)
         SetEnabled(3, false);
         SetEnabled(EntryControl + 2, false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -141,10 +138,7 @@ int DecimalsOf(const std::string& text)
 }
 
 // k = 1 / (ln 2 x Frequency x C1)
-long double KFactor()
-{
-    return 1 / (Ln2 * Frequency * C1);
-}
+long double KFactor() { return 1 / (Ln2 * Frequency * C1); }
 
 }  // namespace
 
@@ -346,7 +340,8 @@ bool RecalcFromParts()
             return false;
         }
         TimeHigh = static_cast<double>(Ln2 * r1 * c1);
-        TimeLow = static_cast<double>(c1 * (r1 * r2 / (r1 + r2)) * std::log((r2 - 2 * r1) / (2 * r2 - r1)));
+        TimeLow = static_cast<double>(c1 * (r1 * r2 / (r1 + r2)) *
+                                      std::log((r2 - 2 * r1) / (2 * r2 - r1)));
         break;
     case 3:
         TimeHigh = static_cast<double>(Ln2 * r1 * c1);
@@ -360,8 +355,7 @@ bool RecalcFromParts()
             DesignHooks.DrawSchematic(true);
         DrawVout(true);
         return true;
-    default:
-        return true;
+    default: return true;
     }
     const long double period = static_cast<long double>(TimeHigh) + TimeLow;
     Frequency = static_cast<double>(1 / period);

@@ -12,12 +12,12 @@ class TStringList;
 // bitmaps, lists and recorders in their place. A missing bitmap or list is not drawn
 // on or filled; an empty hook does nothing (an empty entry text).
 struct TDesignHooks {
-    TBitmap* PageImage = nullptr;   // Image2: every page and schematic
-    TBitmap* VoutImage = nullptr;   // Image5: the output panel
-    TStringList* Circuits = nullptr;  // SHCircuits: the drawing scripts
-    TStringList* Buffer = nullptr;    // SHBuffer: the script block on show
-    TStringList* Apps = nullptr;      // SHApps: the application titles
-    TStringList* Specs = nullptr;     // SHSpecs: the specification cells, row by row
+    TBitmap* PageImage = nullptr;      // Image2: every page and schematic
+    TBitmap* VoutImage = nullptr;      // Image5: the output panel
+    TStringList* Circuits = nullptr;   // SHCircuits: the drawing scripts
+    TStringList* Buffer = nullptr;     // SHBuffer: the script block on show
+    TStringList* Apps = nullptr;       // SHApps: the application titles
+    TStringList* Specs = nullptr;      // SHSpecs: the specification cells, row by row
     TStringList* Component = nullptr;  // SHComponent: the component notes
     // DrawCircuit(SHBuffer, Image2's canvas, SchematicRect, ShowValues)
     std::function<void(bool ShowValues)> DrawSchematic;

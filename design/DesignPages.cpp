@@ -223,7 +223,8 @@ void ShowComponentNotes()
     const int lh = h / 14;
     const int m = w / 20;
     for (int i = 1; i <= 14; ++i) {
-        canvas->Font->Style = (i == 1 || i == 4 || i == 11) ? TFontStyles{fsUnderline} : TFontStyles{0};
+        canvas->Font->Style =
+            (i == 1 || i == 4 || i == 11) ? TFontStyles{fsUnderline} : TFontStyles{0};
         canvas->TextOut(m, (i - 1) * lh, Line(DesignHooks.Component, i - 1));
     }
 }

@@ -239,7 +239,8 @@ double Power10(double X)
 double LowTimeError(double x)
 {
     const long double r1 = R1, c1 = C1, lx = x;
-    const long double v = c1 * (r1 * lx / (r1 + lx)) * std::log((lx - 2 * r1) / (2 * lx - r1)) - TimeHigh;
+    const long double v =
+        c1 * (r1 * lx / (r1 + lx)) * std::log((lx - 2 * r1) / (2 * lx - r1)) - TimeHigh;
     return static_cast<double>(v);
 }
 

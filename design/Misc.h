@@ -10,8 +10,8 @@ std::string StripLeadingSpaces(const std::string& S);
 std::string StripTrailingZeros(const std::string& S);
 // Keeps N digits of a number text whose point lies within its first N + 1 characters.
 std::string RoundDigits(const std::string& S, int32_t N);
-std::string FormatFarads(double Value);   // "pF", "nF", "uF" or none
-std::string FormatOhms(double Value);     // "K", "M", "G", none; "  N/A" for 0
+std::string FormatFarads(double Value);  // "pF", "nF", "uF" or none
+std::string FormatOhms(double Value);    // "K", "M", "G", none; "  N/A" for 0
 // A decimal number filling the whole text, else 0. Never infinite or NaN.
 double TextToReal(const std::string& S);
 double Power10(double X);

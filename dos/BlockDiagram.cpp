@@ -6,7 +6,7 @@
 namespace {
 constexpr int EllipseOutline = 0;
 constexpr int EllipseFilled = 2;
-} // namespace
+}  // namespace
 
 // Starts in colour 13 (the chip outline); everything inside is colour 1.
 void DrawTimerInternals()

@@ -9,15 +9,15 @@
 namespace {
 
 constexpr uint32_t FontBankBytes = 256 * 8;
-constexpr int FontBanks = 1;              // the driver's cell font holds one bank
+constexpr int FontBanks = 1;  // the driver's cell font holds one bank
 constexpr uint16_t CaptionFlags = 0x140;
 
 // Glyph pixel codes.
 constexpr int CodeBorder = 0, CodeShadow = 7, CodeFace = 11, CodeHighlight = 15;
 
 struct TWorkingGlyph {
-    uint8_t Plane[4][8];   // EGA/VGA: plane, pixel row
-    uint8_t Mono[8];       // Hercules, CGA
+    uint8_t Plane[4][8];  // EGA/VGA: plane, pixel row
+    uint8_t Mono[8];      // Hercules, CGA
 };
 
 struct TModuleData {
@@ -96,18 +96,19 @@ void DrawGlyphCell(const TWorkingGlyph& Glyph, int Row, int Column)
     }
     case AdapterHercules:
         for (int y = 0; y < 8; ++y)
-            HerculesMemory().Write(HerculesAddress(Row * 8 + y, Column + HerculesColumnOffset), Glyph.Mono[y]);
+            HerculesMemory().Write(HerculesAddress(Row * 8 + y, Column + HerculesColumnOffset),
+                                   Glyph.Mono[y]);
         break;
     case AdapterCga:
         for (int y = 0; y < 8; ++y)
             CgaMemory().Write(CgaAddress(Row * 8 + y, Column), Glyph.Mono[y]);
         break;
-    default:
-        break;   // no drawing for other adapters
+    default: break;  // no drawing for other adapters
     }
 }
 
-void DrawBarRow(ButtonGlyph Left, ButtonGlyph Middle, ButtonGlyph Right, int Row, int Column, int MiddleCount)
+void DrawBarRow(ButtonGlyph Left, ButtonGlyph Middle, ButtonGlyph Right, int Row, int Column,
+                int MiddleCount)
 {
     const TModuleData& m = Module();
     DrawGlyphCell(m.Glyphs[Left], Row, Column);
@@ -120,7 +121,8 @@ void DrawBarRow(ButtonGlyph Left, ButtonGlyph Middle, ButtonGlyph Right, int Row
 // pixels, the face colour on clear ones, written plane by plane.
 void DrawColourCaption(int Top, int Left, const char* Caption, int Bank)
 {
-    const uint8_t* font = DrvService51h() + (Bank >= 0 && Bank < FontBanks ? Bank : 0) * FontBankBytes;
+    const uint8_t* font =
+        DrvService51h() + (Bank >= 0 && Bank < FontBanks ? Bank : 0) * FontBankBytes;
     const TModuleData& m = Module();
     const uint32_t start = Top * CellRowBytes + 4 * VideoBytesPerRow + Left + 1;
     for (uint32_t i = 0; Caption[i] != '\0'; ++i) {
@@ -128,9 +130,11 @@ void DrawColourCaption(int Top, int Left, const char* Caption, int Bank)
         for (int y = 0; y < 8; ++y)
             for (int plane = 3; plane >= 0; --plane) {
                 const uint8_t set = (m.CaptionColour >> plane) & 1 ? bits[y] : 0;
-                const uint8_t clear = (m.CaptionBackground >> plane) & 1 ? static_cast<uint8_t>(~bits[y]) : 0;
+                const uint8_t clear =
+                    (m.CaptionBackground >> plane) & 1 ? static_cast<uint8_t>(~bits[y]) : 0;
                 SelectPlane(plane);
-                VideoMemory().Write(start + i + y * VideoBytesPerRow, static_cast<uint8_t>(set | clear));
+                VideoMemory().Write(start + i + y * VideoBytesPerRow,
+                                    static_cast<uint8_t>(set | clear));
             }
     }
 }
@@ -153,7 +157,7 @@ void ServeButtonBar(const TDriverCall& Call)
     DrvEndDirectDraw();
 }
 
-} // namespace
+}  // namespace
 
 void ButtonGlyphsHandler(TDriverCall& Call)
 {
@@ -165,8 +169,8 @@ void ButtonGlyphsHandler(TDriverCall& Call)
     (previous ? previous : DriverService)(Call);
 }
 
-void ButtonGlyphsEntry0(int Style, const uint16_t& Word1, const uint16_t& Word2, const uint16_t& Word3,
-                        const uint16_t& Word4, const uint16_t& Word5)
+void ButtonGlyphsEntry0(int Style, const uint16_t& Word1, const uint16_t& Word2,
+                        const uint16_t& Word3, const uint16_t& Word4, const uint16_t& Word5)
 {
     TModuleData& m = Module();
     m.Adapter = DrvAdapterMode();

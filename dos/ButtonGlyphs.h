@@ -9,8 +9,8 @@
 // Installs the hook (once; a second call renews the colours and glyphs) with a style (1 the
 // bordered glyphs, any other the borderless ones) and the five colour words, driver colour
 // indices: border, caption, face and caption background, shadow, highlight.
-void ButtonGlyphsEntry0(int Style, const uint16_t& Word1, const uint16_t& Word2, const uint16_t& Word3,
-                        const uint16_t& Word4, const uint16_t& Word5);
+void ButtonGlyphsEntry0(int Style, const uint16_t& Word1, const uint16_t& Word2,
+                        const uint16_t& Word3, const uint16_t& Word4, const uint16_t& Word5);
 // Puts the saved handler back if the hook is still the one in the vector.
 void ButtonGlyphsEntry3();
 

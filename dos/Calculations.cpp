@@ -31,7 +31,7 @@ void DrawStatusLine(const char* Text)
     DrawNarrowText(Text, StatusLineX, StatusLineY);
 }
 
-} // namespace
+}  // namespace
 
 void SetDefaultEntries()
 {
@@ -62,8 +62,8 @@ void CalcFromComponents()
 
 void CalcFromFrequency()
 {
-    FrequencyRefused = RtTestConditions({{RtJoin::And, RealFrequency >= 5000000.0},
-                                         {RtJoin::Or, RealFrequency < 0.000001}});
+    FrequencyRefused = RtTestConditions(
+        {{RtJoin::And, RealFrequency >= 5000000.0}, {RtJoin::Or, RealFrequency < 0.000001}});
     if (FrequencyRefused) {
         BlankCells(FrequencyRefusedBlank);
         OpenPopup(Popups[PopupFrequencyRefused]);
@@ -149,12 +149,12 @@ void DispatchRecalculation()
             break;
         DrawStatusLine(StatusFrequency);
         CalcFromDutyCycle();
-        DrvFillRect(StatusLineBlank.X0, StatusLineBlank.Y0, StatusLineBlank.X1 - StatusLineBlank.X0 + 1,
+        DrvFillRect(StatusLineBlank.X0, StatusLineBlank.Y0,
+                    StatusLineBlank.X1 - StatusLineBlank.X0 + 1,
                     StatusLineBlank.Y1 - StatusLineBlank.Y0 + 1);
         DrawStatusLine(StatusDutyCycle);
         ShowUserinput();
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -13,13 +13,14 @@ void BlankCells(const FrameText& Area)
 
 void DrawScreenText(const FrameText& Window)
 {
-    DrvTextBlock(Window.Top, Window.Left, Window.Right - Window.Left + 1, Window.Bottom - Window.Top + 1,
-                 Window.Text);
+    DrvTextBlock(Window.Top, Window.Left, Window.Right - Window.Left + 1,
+                 Window.Bottom - Window.Top + 1, Window.Text);
 }
 
 void DrawPopupText(const FrameText& Window)
 {
-    const RtCellWindow w = RtMapCellWindow(RtRelative(0), Window.Top, Window.Left, Window.Bottom, Window.Right);
+    const RtCellWindow w =
+        RtMapCellWindow(RtRelative(0), Window.Top, Window.Left, Window.Bottom, Window.Right);
     DrvTextBlock(w.Top, w.Left, w.Width, w.Height, Window.Text);
 }
 
@@ -45,8 +46,9 @@ void DrawNarrowText(const char* Text, int X, int Y)
 
 void ShowUserinput()
 {
-    const RtCellWindow place = RtMapCellWindow(RtRelative(0), UserinputOffsetRow, UserinputOffsetColumn,
-                                               UserinputOffsetRow, UserinputOffsetColumn);
+    const RtCellWindow place =
+        RtMapCellWindow(RtRelative(0), UserinputOffsetRow, UserinputOffsetColumn,
+                        UserinputOffsetRow, UserinputOffsetColumn);
     FormUserinput.PlaceRow = place.Top;
     FormUserinput.PlaceColumn = place.Left;
     RtShowForm(FormUserinput);

@@ -27,8 +27,8 @@ void FindMinusSign()
 }
 
 // The " ENTRY ERROR " popup of an entry holding a minus sign, then the entry put back.
-void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text, const FrameLetter* Letter,
-                     RtText& Entry, const RtText& Previous, double& Real)
+void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text,
+                     const FrameLetter* Letter, RtText& Entry, const RtText& Previous, double& Real)
 {
     BlankCells(Blank);
     OpenPopup(Popups[Id]);
@@ -42,8 +42,8 @@ void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text, 
 }
 
 // The block popup of a resistor limit; the entry is put back while it is still open.
-void RefuseResistor(PopupId Id, const FrameText& Text, const FrameLetter (&Letters)[2], RtText& Entry,
-                    const RtText& Previous, double& Real)
+void RefuseResistor(PopupId Id, const FrameText& Text, const FrameLetter (&Letters)[2],
+                    RtText& Entry, const RtText& Previous, double& Real)
 {
     BlankCells(ResistorLimitBlank);
     OpenPopup(Popups[Id]);
@@ -71,7 +71,7 @@ void ForceMinimum(int WindowColour, const FrameText& Text, RtText& Entry, double
     DrvSetColor(1 - 1);
 }
 
-} // namespace
+}  // namespace
 
 void ValidateEntries()
 {
@@ -81,37 +81,38 @@ void ValidateEntries()
     WorkText = TextRA;
     FindMinusSign();
     if (SearchStatus == 1)
-        RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText, &EntryErrorLetterA,
-                        TextRA, PreviousRA, RealRA);
+        RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText,
+                        &EntryErrorLetterA, TextRA, PreviousRA, RealRA);
 
     WorkText = "";
     WorkText = TextRB;
     FindMinusSign();
     if (SearchStatus == 1)
-        RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText, &EntryErrorLetterB,
-                        TextRB, PreviousRB, RealRB);
+        RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText,
+                        &EntryErrorLetterB, TextRB, PreviousRB, RealRB);
 
     WorkText = "";
     WorkText = TextC;
     FindMinusSign();
     if (SearchStatus == 1)
-        RefuseMinusSign(EntryErrorCapacitorBlank, PopupEntryErrorComponent, EntryErrorCapacitorText, nullptr,
-                        TextC, PreviousC, RealC);
+        RefuseMinusSign(EntryErrorCapacitorBlank, PopupEntryErrorComponent, EntryErrorCapacitorText,
+                        nullptr, TextC, PreviousC, RealC);
 
     WorkText = "";
     WorkText = TextDutyCycle;
     FindMinusSign();
     if (SearchStatus == 1)
-        RefuseMinusSign(EntryErrorDutyBlank, PopupEntryErrorDutyFrequency, EntryErrorDutyText, nullptr,
-                        TextDutyCycle, PreviousDutyCycle, RealDutyCycle);
+        RefuseMinusSign(EntryErrorDutyBlank, PopupEntryErrorDutyFrequency, EntryErrorDutyText,
+                        nullptr, TextDutyCycle, PreviousDutyCycle, RealDutyCycle);
 
     // Only the frequency's first character is examined.
     WorkText = "";
     InsertTextEntry0(TextFrequency, 1, WorkText, 1, 1, InsertStatus);
     FindMinusSign();
     if (SearchStatus == 1)
-        RefuseMinusSign(EntryErrorFrequencyBlank, PopupEntryErrorDutyFrequency, EntryErrorFrequencyText, nullptr,
-                        TextFrequency, PreviousFrequency, RealFrequency);
+        RefuseMinusSign(EntryErrorFrequencyBlank, PopupEntryErrorDutyFrequency,
+                        EntryErrorFrequencyText, nullptr, TextFrequency, PreviousFrequency,
+                        RealFrequency);
 
     DrvSetColor(1 - 1);
 }
@@ -153,10 +154,7 @@ void CheckRALow()
     }
 }
 
-void ForceRAMinimum()
-{
-    ForceMinimum(5, ForceRAMinimumText, TextRA, RealRA);
-}
+void ForceRAMinimum() { ForceMinimum(5, ForceRAMinimumText, TextRA, RealRA); }
 
 void CheckRAHigh()
 {
@@ -173,10 +171,7 @@ void CheckRBLow()
     }
 }
 
-void ForceRBMinimum()
-{
-    ForceMinimum(6, ForceRBMinimumText, TextRB, RealRB);
-}
+void ForceRBMinimum() { ForceMinimum(6, ForceRBMinimumText, TextRB, RealRB); }
 
 void CheckRBHigh()
 {
@@ -216,7 +211,8 @@ void ClampCapacitor()
 
 void CheckEnteredDuty()
 {
-    if (RtTestConditions({{RtJoin::And, RealDutyCycle < LowestDuty}, {RtJoin::Or, RealDutyCycle > HighestDuty}})) {
+    if (RtTestConditions({{RtJoin::And, RealDutyCycle < LowestDuty},
+                          {RtJoin::Or, RealDutyCycle > HighestDuty}})) {
         BlankCells(EnteredDutyBlank);
         DrvSetColor(2 - 1);
         OpenPopup(Popups[PopupEnteredDuty]);

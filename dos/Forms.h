@@ -11,9 +11,19 @@ extern RtForm FormOpening;
 
 // Fields of form userinput, in the form's own order.
 enum UserinputField {
-    UiTextRA, UiTextRB, UiTextC, UiRealRA, UiRealRB, UiRealC,
-    UiRecalculate, UiQuit, UiUserOption,
-    UiRealFrequency, UiTextFrequency, UiRealDutyCycle, UiTextDutyCycle,
+    UiTextRA,
+    UiTextRB,
+    UiTextC,
+    UiRealRA,
+    UiRealRB,
+    UiRealC,
+    UiRecalculate,
+    UiQuit,
+    UiUserOption,
+    UiRealFrequency,
+    UiTextFrequency,
+    UiRealDutyCycle,
+    UiTextDutyCycle,
 };
 enum OptionsField { OpIcData, OpFinished, OpSuggestions, OpColors, OpValueRange };
 enum ReadyField { RdDone };
@@ -22,8 +32,8 @@ enum InvisibleField { InReady, InAbout };
 enum OpeningField { OgReady, OgAbout };
 
 // The PARAMETER SET as the fields of form userinput hold it.
-extern RtText TextRA, TextRB, TextC;          // at most 9 characters
-extern RtText TextFrequency, TextDutyCycle;   // at most 14 characters
+extern RtText TextRA, TextRB, TextC;         // at most 9 characters
+extern RtText TextFrequency, TextDutyCycle;  // at most 14 characters
 extern double RealRA, RealRB, RealC, RealFrequency, RealDutyCycle;
 
 // The choice fields of form get colors: 1 to 6.

@@ -5,7 +5,7 @@
 namespace {
 // More paragraphs than any real-mode DOS can grant: the refusal reports the largest free block.
 constexpr uint16_t ImpossibleBlock = 0xF000;
-} // namespace
+}  // namespace
 
 void FreeMemoryEntry0(uint32_t& Bytes)
 {

@@ -27,15 +27,17 @@ void DrawSubscript(const TFontRecord& Font, const FrameLetter& L)
     DrvEndText(0);
 }
 
-} // namespace
+}  // namespace
 
 void ShowUserOptions()
 {
-    DrvFillRect(ButtonColumnPixels.X0, ButtonColumnPixels.Y0, ButtonColumnPixels.X1 - ButtonColumnPixels.X0 + 1,
+    DrvFillRect(ButtonColumnPixels.X0, ButtonColumnPixels.Y0,
+                ButtonColumnPixels.X1 - ButtonColumnPixels.X0 + 1,
                 ButtonColumnPixels.Y1 - ButtonColumnPixels.Y0 + 1);
     DrvSetColor(2 - 1);
     OpenPopup(Popups[PopupUserOptions]);
-    DrvFillRectColor(10 - 1, OptionsInside.X, OptionsInside.Y, OptionsInside.Width, OptionsInside.Height);
+    DrvFillRectColor(10 - 1, OptionsInside.X, OptionsInside.Y, OptionsInside.Width,
+                     OptionsInside.Height);
     RunPopupForm(Popups[PopupUserOptions]);
     ClosePopup(Popups[PopupUserOptions]);
     if (OptionChoice == IcData)

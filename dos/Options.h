@@ -2,7 +2,7 @@
 // The options menu and its information pages.
 #include <cstdint>
 
-extern uint32_t FreeBytes;   // the free memory shown on the timer information page
+extern uint32_t FreeBytes;  // the free memory shown on the timer information page
 
 void ShowUserOptions();
 void ShowTimerInfo();

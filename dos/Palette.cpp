@@ -6,27 +6,18 @@
 
 namespace {
 
-constexpr int ReadRegister = 0x80;          // the value with which C7h and C8h are read
+constexpr int ReadRegister = 0x80;  // the value with which C7h and C8h are read
 constexpr uint16_t AttributePort = 0x3C0;
-constexpr uint8_t PaletteOn = 0x20;         // attribute index bit 5: the display shows the palette
-constexpr uint8_t RetraceBit = 0x08;        // input status 1, bit 3: vertical retrace
+constexpr uint8_t PaletteOn = 0x20;   // attribute index bit 5: the display shows the palette
+constexpr uint8_t RetraceBit = 0x08;  // input status 1, bit 3: vertical retrace
 constexpr uint32_t RetraceWaitLimit = 65536;
 
 // The BIOS data word at 40h:63h: the CRT controller's base port of the colour adapter.
-uint16_t BiosCrtcBase()
-{
-    return 0x3D4;
-}
+uint16_t BiosCrtcBase() { return 0x3D4; }
 
-uint16_t InputStatusPort()
-{
-    return BiosCrtcBase() + 6;
-}
+uint16_t InputStatusPort() { return BiosCrtcBase() + 6; }
 
-bool MonochromeScreen()
-{
-    return DrvScreenFacts().Colours <= 2;
-}
+bool MonochromeScreen() { return DrvScreenFacts().Colours <= 2; }
 
 // Video BIOS, interrupt 10h function 1000h: one palette register set through the attribute
 // controller, the palette shown again afterwards.
@@ -41,31 +32,24 @@ void BiosSetPaletteRegister(int Register, int Value)
 }
 
 // Video BIOS, interrupt 10h function 1007h: one palette register read.
-uint8_t BiosReadPaletteRegister(int Register)
-{
-    return Palette().Register(Register & 15);
-}
+uint8_t BiosReadPaletteRegister(int Register) { return Palette().Register(Register & 15); }
 
 // The end of one vertical retrace and the start of the next, together bounded.
 void WaitForRetrace()
 {
     const TVideoMemory& vga = VideoMemory();
     uint32_t reads = 0;
-    while (reads < RetraceWaitLimit && (vga.In(InputStatusPort()) & RetraceBit)) ++reads;
-    while (reads < RetraceWaitLimit && !(vga.In(InputStatusPort()) & RetraceBit)) ++reads;
+    while (reads < RetraceWaitLimit && (vga.In(InputStatusPort()) & RetraceBit))
+        ++reads;
+    while (reads < RetraceWaitLimit && !(vga.In(InputStatusPort()) & RetraceBit))
+        ++reads;
 }
 
-} // namespace
+}  // namespace
 
-void PaletteControlEntry0()
-{
-    DrvServiceABh();
-}
+void PaletteControlEntry0() { DrvServiceABh(); }
 
-void PaletteControlEntry3()
-{
-    DrvServiceAAh();
-}
+void PaletteControlEntry3() { DrvServiceAAh(); }
 
 void PaletteControlEntry6(int N1, int N2, int N3, int N4, int N5, int N6, int N7, int N8)
 {
@@ -77,8 +61,8 @@ void PaletteControlEntry6(int N1, int N2, int N3, int N4, int N5, int N6, int N7
     DrvServiceA3h(values);
 }
 
-void PaletteControlEntry9(uint8_t& N1, uint8_t& N2, uint8_t& N3, uint8_t& N4, uint8_t& N5, uint8_t& N6,
-                          uint8_t& N7, uint8_t& N8)
+void PaletteControlEntry9(uint8_t& N1, uint8_t& N2, uint8_t& N3, uint8_t& N4, uint8_t& N5,
+                          uint8_t& N6, uint8_t& N7, uint8_t& N8)
 {
     uint8_t values[8] = {};
     DrvServiceA4h(values);
@@ -92,15 +76,9 @@ void PaletteControlEntry9(uint8_t& N1, uint8_t& N2, uint8_t& N3, uint8_t& N4, ui
     N8 = static_cast<uint8_t>(values[7] + 1);
 }
 
-void PaletteControlEntry0Ch(int N)
-{
-    DrvServiceC7h((N - 1) & 0xFF);
-}
+void PaletteControlEntry0Ch(int N) { DrvServiceC7h((N - 1) & 0xFF); }
 
-void PaletteControlEntry0Fh(int N)
-{
-    DrvServiceC8h(15 - (N & 15));
-}
+void PaletteControlEntry0Fh(int N) { DrvServiceC8h(15 - (N & 15)); }
 
 void PaletteControlEntry12h(uint8_t& N)
 {
@@ -140,10 +118,7 @@ void PaletteControlEntry1Bh(uint16_t* const (&Values)[16], uint8_t& Status)
     Status = 1;
 }
 
-void PaletteControlEntry1Eh(int Register, int Value)
-{
-    BiosSetPaletteRegister(Register, Value);
-}
+void PaletteControlEntry1Eh(int Register, int Value) { BiosSetPaletteRegister(Register, Value); }
 
 void PaletteControlEntry21h(int Register, uint16_t& Value)
 {

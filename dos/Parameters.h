@@ -5,15 +5,15 @@
 
 #include "platform/layout/Evaluate.h"
 
-extern double FrequencyHz;    // Hz
-extern double PeriodSec;      // s
-extern double DutyFraction;   // 1 = 100 %; the scope's waveform follows it
-extern double OnTimeUs;       // µs (seconds between two steps of CalcFromDutyCycle)
-extern double OffTimeUs;      // µs (as OnTimeUs)
-extern double RAValue;        // ohms
-extern double RBValue;        // ohms
-extern double CValue;         // farads in CalcFromComponents, µF in CalcFromFrequency
-extern double DutyPercent;    // %
+extern double FrequencyHz;   // Hz
+extern double PeriodSec;     // s
+extern double DutyFraction;  // 1 = 100 %; the scope's waveform follows it
+extern double OnTimeUs;      // µs (seconds between two steps of CalcFromDutyCycle)
+extern double OffTimeUs;     // µs (as OnTimeUs)
+extern double RAValue;       // ohms
+extern double RBValue;       // ohms
+extern double CValue;        // farads in CalcFromComponents, µF in CalcFromFrequency
+extern double DutyPercent;   // %
 
 // 0 nothing changed, 1 RA, RB or C, 2 frequency, 3 duty cycle, 4 duty cycle and frequency.
 extern int16_t ChangeKind;

@@ -29,22 +29,22 @@ using TBankedAddress = uint32_t (*)(uint32_t Y, uint32_t ByteColumn);
 
 // Hercules and CGA: the shading patterns of the two colours, pattern byte r being the number of
 // pixel rows left in the column, the present one included, modulo 8.
-void FillBankedColumn(TBankedVideoMemory& Memory, TBankedAddress AddressOf, int TopY, int ByteColumn,
-                      int PixelRows, uint8_t Colour1, uint8_t Colour2)
+void FillBankedColumn(TBankedVideoMemory& Memory, TBankedAddress AddressOf, int TopY,
+                      int ByteColumn, int PixelRows, uint8_t Colour1, uint8_t Colour2)
 {
     for (int j = 0; j < PixelRows; ++j) {
         const uint32_t address = AddressOf(TopY + j, ByteColumn);
         const uint8_t b = Memory.Read(address);
         const int r = (PixelRows - j) % 8;
-        Memory.Write(address,
-                     static_cast<uint8_t>((ShadingPatterns[Colour2][r] & b) | (ShadingPatterns[Colour1][r] & ~b)));
+        Memory.Write(address, static_cast<uint8_t>((ShadingPatterns[Colour2][r] & b) |
+                                                   (ShadingPatterns[Colour1][r] & ~b)));
     }
 }
 
-} // namespace
+}  // namespace
 
-void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& Colour1, const uint16_t& Colour2,
-                       int Style)
+void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& Colour1,
+                       const uint16_t& Colour2, int Style)
 {
     const int adapter = DrvAdapterMode();
     const int top = TopLeft >> 8;
@@ -59,7 +59,7 @@ void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& 
         return;
     }
     if (adapter != AdapterHercules && adapter != AdapterCga)
-        return;   // no other adapter is supported
+        return;  // no other adapter is supported
     uint8_t c1 = Colour1 & 0x07;
     uint8_t c2 = Colour2 & 0x07;
     if (Style != 1) {
@@ -69,8 +69,8 @@ void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& 
     }
     for (int column = 0; column < Columns; ++column) {
         if (adapter == AdapterHercules)
-            FillBankedColumn(HerculesMemory(), HerculesAddress, top * 8, left + HerculesColumnOffset + column,
-                             pixelRows, c1, c2);
+            FillBankedColumn(HerculesMemory(), HerculesAddress, top * 8,
+                             left + HerculesColumnOffset + column, pixelRows, c1, c2);
         else
             FillBankedColumn(CgaMemory(), CgaAddress, top * 8, left + column, pixelRows, c1, c2);
     }

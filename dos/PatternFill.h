@@ -6,5 +6,5 @@
 // TopLeft: top cell row in the high byte, left cell column in the low byte. Columns and Rows at
 // least 1. The colours are driver colour indices (low byte used). Style 1 shades the colours on
 // Hercules and CGA; any other style makes them black and white there.
-void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& Colour1, const uint16_t& Colour2,
-                       int Style);
+void PatternFillEntry0(uint16_t TopLeft, int Columns, int Rows, const uint16_t& Colour1,
+                       const uint16_t& Colour2, int Style);

@@ -30,8 +30,9 @@ RtCellWindow OpenPopup(const PopupSpec& P)
 
 void RunPopupForm(const PopupSpec& P)
 {
-    const RtCellWindow place = RtMapCellWindow(RtRelative(0), P.PlaceRow - P.Top, P.PlaceColumn - P.Left,
-                                               P.PlaceRow - P.Top, P.PlaceColumn - P.Left);
+    const RtCellWindow place =
+        RtMapCellWindow(RtRelative(0), P.PlaceRow - P.Top, P.PlaceColumn - P.Left,
+                        P.PlaceRow - P.Top, P.PlaceColumn - P.Left);
     P.Form->PlaceRow = place.Top;
     P.Form->PlaceColumn = place.Left;
     RtRunForm(*P.Form, RtFormEscape, *P.Result);

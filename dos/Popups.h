@@ -15,10 +15,10 @@ enum class PopupKind { Framed, Block };
 struct PopupSpec {
     const char* OpenedBy;
     PopupKind Kind;
-    int Top, Left, Bottom, Right;   // screen cells
-    const char* Title;              // framed popups only
-    RtForm* Form;                   // the closing form
-    int PlaceRow, PlaceColumn;      // screen cell of the closing form's top-left
+    int Top, Left, Bottom, Right;  // screen cells
+    const char* Title;             // framed popups only
+    RtForm* Form;                  // the closing form
+    int PlaceRow, PlaceColumn;     // screen cell of the closing form's top-left
     RtObjectRef* Result;
 };
 
@@ -38,12 +38,35 @@ void ClosePopup(const PopupSpec& P);
 
 // The popups of the program, in the order of their table.
 enum PopupId {
-    PopupAbout, PopupUserOptions, PopupTimerInfo, PopupSuggestions, PopupComponentRanges,
-    PopupColorSelect, PopupOverange, PopupFrequencyRefused, PopupEntryErrorComponent,
-    PopupEntryErrorDutyFrequency, PopupTooSmall, PopupFrequencyTooHigh, PopupFrequencyTooLow,
-    PopupClampCapacitor, PopupEnteredDuty, PopupRALimit, PopupRBLimit, PopupForceMinimum,
-    PopupResistorRatio, PopupCapacitor, PopupFrequencyRange, PopupResistorA, PopupResistorB,
-    PopupNearZero, PopupDutyZeroHundred, PopupDutyAbove100, PopupDutyNear, PopupDutyBelow50,
-    PopupDutyFifty, PopupCount
+    PopupAbout,
+    PopupUserOptions,
+    PopupTimerInfo,
+    PopupSuggestions,
+    PopupComponentRanges,
+    PopupColorSelect,
+    PopupOverange,
+    PopupFrequencyRefused,
+    PopupEntryErrorComponent,
+    PopupEntryErrorDutyFrequency,
+    PopupTooSmall,
+    PopupFrequencyTooHigh,
+    PopupFrequencyTooLow,
+    PopupClampCapacitor,
+    PopupEnteredDuty,
+    PopupRALimit,
+    PopupRBLimit,
+    PopupForceMinimum,
+    PopupResistorRatio,
+    PopupCapacitor,
+    PopupFrequencyRange,
+    PopupResistorA,
+    PopupResistorB,
+    PopupNearZero,
+    PopupDutyZeroHundred,
+    PopupDutyAbove100,
+    PopupDutyNear,
+    PopupDutyBelow50,
+    PopupDutyFifty,
+    PopupCount
 };
 extern const PopupSpec Popups[PopupCount];

@@ -32,12 +32,9 @@ void DrawFrameText(const FrameText& T)
     DrvTextBlock(T.Top, T.Left, T.Right - T.Left + 1, T.Bottom - T.Top + 1, T.Text);
 }
 
-void FillFrameBox(const FrameBox& B)
-{
-    DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1);
-}
+void FillFrameBox(const FrameBox& B) { DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1); }
 
-} // namespace
+}  // namespace
 
 int ProgramMain()
 {
@@ -78,7 +75,8 @@ void InitProgram()
     ButtonColors[3] = 8;
     ButtonColors[4] = 12;
     ButtonColors[0] = 7;
-    ButtonGlyphsEntry0(1, ButtonColors[0], ButtonColors[1], ButtonColors[2], ButtonColors[3], ButtonColors[4]);
+    ButtonGlyphsEntry0(1, ButtonColors[0], ButtonColors[1], ButtonColors[2], ButtonColors[3],
+                       ButtonColors[4]);
 }
 
 void RunMainScreen()
@@ -99,7 +97,8 @@ void RunMainScreen()
     DrvEndText(0);
     MainChoice = Recalculate;
     SaveParameters();
-    while (RtTestConditions({{RtJoin::And, MainChoice == UserOption}, {RtJoin::Or, MainChoice == Recalculate}})) {
+    while (RtTestConditions(
+        {{RtJoin::And, MainChoice == UserOption}, {RtJoin::Or, MainChoice == Recalculate}})) {
         FillFrameBox(ResultFieldsBlank);
         FillFrameBox(EntryFieldsBlank);
         DrvClearCells(ButtonColumnBlank.Top, ButtonColumnBlank.Left,
@@ -107,8 +106,9 @@ void RunMainScreen()
                       ButtonColumnBlank.Bottom - ButtonColumnBlank.Top + 1);
         PaletteControlEntry0();
         DutyBeforeEdit = RealDutyCycle;
-        const RtCellWindow place = RtMapCellWindow(RtRelative(0), UserinputOffsetRow, UserinputOffsetColumn,
-                                                   UserinputOffsetRow, UserinputOffsetColumn);
+        const RtCellWindow place =
+            RtMapCellWindow(RtRelative(0), UserinputOffsetRow, UserinputOffsetColumn,
+                            UserinputOffsetRow, UserinputOffsetColumn);
         FormUserinput.PlaceRow = place.Top;
         FormUserinput.PlaceColumn = place.Left;
         RtRunForm(FormUserinput, RtFormEntry, MainChoice);

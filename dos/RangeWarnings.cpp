@@ -14,18 +14,16 @@ double InvertedDuty = 0;
 
 namespace {
 
-void FillBox(const FrameBox& B)
-{
-    DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1);
-}
+void FillBox(const FrameBox& B) { DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1); }
 
 void BlankPopupCells(const FrameText& Area)
 {
-    const RtCellWindow w = RtMapCellWindow(RtRelative(0), Area.Top, Area.Left, Area.Bottom, Area.Right);
+    const RtCellWindow w =
+        RtMapCellWindow(RtRelative(0), Area.Top, Area.Left, Area.Bottom, Area.Right);
     DrvClearCells(w.Top, w.Left, w.Width, w.Height);
 }
 
-} // namespace
+}  // namespace
 
 void RunRangeWarnings()
 {
@@ -123,7 +121,8 @@ void WarnDutyNear50()
 
 void WarnDutyNear100()
 {
-    if (RtTestConditions({{RtJoin::And, RealDutyCycle >= 99.5}, {RtJoin::And, RealDutyCycle < 100}})) {
+    if (RtTestConditions(
+            {{RtJoin::And, RealDutyCycle >= 99.5}, {RtJoin::And, RealDutyCycle < 100}})) {
         BlankCells(DutyNearBlank);
         OpenPopup(Popups[PopupDutyNear]);
         DrawPopupText(DutyNear100Text);
@@ -158,7 +157,8 @@ void WarnDutyBelow50()
 void CheckResistorsNearZero()
 {
     BlankCells(SmallMarksBlank);
-    if (RtTestConditions({{RtJoin::And, RealRA < LowestResistor}, {RtJoin::Or, RealRB < LowestResistor}})) {
+    if (RtTestConditions(
+            {{RtJoin::And, RealRA < LowestResistor}, {RtJoin::Or, RealRB < LowestResistor}})) {
         WarnResistorNearZero();
         RedoFlag = "yes";
     } else {

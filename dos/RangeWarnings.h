@@ -16,4 +16,4 @@ void CheckCalculatedResistors();
 void CheckCapacitor();
 void CheckFrequencyRange();
 
-extern double InvertedDuty;   // 100 - REAL DUTY CYCLE, shown by WarnDutyBelow50
+extern double InvertedDuty;  // 100 - REAL DUTY CYCLE, shown by WarnDutyBelow50

@@ -18,7 +18,7 @@ void DrawFrame(const FrameBox& B)
     DrvRectangle(box.X0, box.Y0, box.X1, box.Y1);
 }
 
-} // namespace
+}  // namespace
 
 void ShowResults()
 {

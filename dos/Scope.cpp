@@ -25,10 +25,7 @@ constexpr int CapacitorColour = 10;
 constexpr int DefaultGraticuleColour = 15;
 
 // Every plot quantity is stored as the floor of its real value, as the run time stores.
-int16_t Store(double Value)
-{
-    return RtRealToInteger16(Value);
-}
+int16_t Store(double Value) { return RtRealToInteger16(Value); }
 
 void SquareLine(int X0, int Y0, int X1, int Y1)
 {
@@ -39,10 +36,7 @@ void SquareLine(int X0, int Y0, int X1, int Y1)
     DrvLine(SquareX0, SquareY0, SquareX1, SquareY1);
 }
 
-void SegmentLine()
-{
-    DrvLine(SegmentX0, SegmentY0, SegmentX1, SegmentY1);
-}
+void SegmentLine() { DrvLine(SegmentX0, SegmentY0, SegmentX1, SegmentY1); }
 
 void NextSegment()
 {
@@ -50,7 +44,7 @@ void NextSegment()
     SegmentY0 = SegmentY1;
 }
 
-} // namespace
+}  // namespace
 
 void DrawScope()
 {
@@ -70,7 +64,7 @@ void DrawScope()
     PieceFontText3(FontHelvNormal12, CapacitorLetter);
     PieceFontText3(FontHelvNormal8, CapacitorSubscript);
     DrawScopeAxis();
-    DrvSetColor(FaceColour - 1);   // the strip's colour, and the one the caller goes on in
+    DrvSetColor(FaceColour - 1);  // the strip's colour, and the one the caller goes on in
     PieceErase(SidePanel);
     const TPixelBox strip = PlaceBox(PanelEdgeStrip);
     DrvService9Ch(strip.X0, strip.Y0, strip.X1 - strip.X0 + 1, strip.Y1 - strip.Y0 + 1);
@@ -85,8 +79,8 @@ void RefreshScopeGuarded()
         OpenPopup(popup);
         DrvSetColor(5 - 1);
         DrawPopupText(OverangeText);
-        const TPixelBox plot = RtMapPixelBox(RtAbsolute(0), PlotAreaBlank.X0, PlotAreaBlank.Y0, PlotAreaBlank.X1,
-                                             PlotAreaBlank.Y1);
+        const TPixelBox plot = RtMapPixelBox(RtAbsolute(0), PlotAreaBlank.X0, PlotAreaBlank.Y0,
+                                             PlotAreaBlank.X1, PlotAreaBlank.Y1);
         DrvFillRect(plot.X0, plot.Y0, plot.X1 - plot.X0 + 1, plot.Y1 - plot.Y0 + 1);
         DrvSetColor(1 - 1);
         RunPopupForm(popup);
@@ -120,7 +114,8 @@ void PlotCycle()
     SquareLine(PlotLeft + o + HighWidth, OutputHighRow, PlotLeft + o, OutputHighRow);
     SquareLine(PlotLeft + o + HighWidth, OutputHighRow, PlotLeft + o + HighWidth, OutputLowRow);
     PlotDischargeCurve();
-    SquareLine(PlotLeft + o + HighWidth + LowWidth - 1, OutputLowRow, PlotLeft + o + HighWidth, OutputLowRow);
+    SquareLine(PlotLeft + o + HighWidth + LowWidth - 1, OutputLowRow, PlotLeft + o + HighWidth,
+               OutputLowRow);
 }
 
 // Ten steps from the 1/3 row up by the table's fixed rises, each end cut at the falling edge.

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 // SCOPE WORK: the plot's work integers, rewritten by every draw.
-extern int16_t HighWidth, LowWidth;     // pixels of the high and low part of a cycle
-extern int16_t CycleCount, CycleOffset; // cycles started; x offset of the current cycle
-extern int16_t SquareX0, SquareY0, SquareX1, SquareY1;   // square-wave line being drawn
-extern int16_t SegmentX0, SegmentY0, SegmentX1, SegmentY1; // current curve segment
+extern int16_t HighWidth, LowWidth;      // pixels of the high and low part of a cycle
+extern int16_t CycleCount, CycleOffset;  // cycles started; x offset of the current cycle
+extern int16_t SquareX0, SquareY0, SquareX1, SquareY1;      // square-wave line being drawn
+extern int16_t SegmentX0, SegmentY0, SegmentX1, SegmentY1;  // current curve segment
 extern int16_t StepWidth, StepNumber, StepOffset;
-extern int16_t ChargeEndRow;            // the row at which the charge curve ended
-extern int16_t CurveXLimit;             // the x limit of the current curve
+extern int16_t ChargeEndRow;  // the row at which the charge curve ended
+extern int16_t CurveXLimit;   // the x limit of the current curve
 
 // The whole scope, from DutyFraction and the two colour choices of form get colors.
 void DrawScope();

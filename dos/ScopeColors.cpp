@@ -21,7 +21,8 @@ void DrawSwatch(const ColorSwatch& Swatch)
     const TPixelBox outline = PopupBox(Swatch.Outline);
     DrvRectangle(outline.X0, outline.Y0, outline.X1, outline.Y1);
     const TPixelBox fill = PopupBox(Swatch.Fill);
-    DrvFillRectColor(Swatch.Colour - 1, fill.X0, fill.Y0, fill.X1 - fill.X0 + 1, fill.Y1 - fill.Y0 + 1);
+    DrvFillRectColor(Swatch.Colour - 1, fill.X0, fill.Y0, fill.X1 - fill.X0 + 1,
+                     fill.Y1 - fill.Y0 + 1);
 }
 
 // The program colour of the present choice, or 0 when it is none of 1 to 6.
@@ -33,7 +34,7 @@ int ChosenColour()
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 void SelectColors()
 {

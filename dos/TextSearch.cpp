@@ -6,29 +6,24 @@ namespace {
 
 constexpr int TextWidth = 80;
 
-bool IsLetter(char C)
-{
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
+bool IsLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
 // With any mode but exact, a letter also matches the same letter in the other case.
 bool Matches(char TextChar, char PatternChar, int Mode)
 {
     if (TextChar == PatternChar)
         return true;
-    return Mode != FindExact && IsLetter(TextChar) && IsLetter(PatternChar) && (TextChar ^ 0x20) == PatternChar;
+    return Mode != FindExact && IsLetter(TextChar) && IsLetter(PatternChar) &&
+           (TextChar ^ 0x20) == PatternChar;
 }
 
 // The text as the module sees it: up to its terminator.
-std::string_view UpToTerminator(std::string_view Text)
-{
-    return Text.substr(0, Text.find('\0'));
-}
+std::string_view UpToTerminator(std::string_view Text) { return Text.substr(0, Text.find('\0')); }
 
-} // namespace
+}  // namespace
 
-void FindTextEntry0(std::string_view Text, int Start, std::string_view Pattern, int Mode, uint8_t& Status,
-                    uint16_t& Found)
+void FindTextEntry0(std::string_view Text, int Start, std::string_view Pattern, int Mode,
+                    uint8_t& Status, uint16_t& Found)
 {
     if (Start < 1) {
         Status = 3;
@@ -39,7 +34,8 @@ void FindTextEntry0(std::string_view Text, int Start, std::string_view Pattern, 
     // Candidates from the start on; a match lies wholly inside the text.
     for (std::size_t at = Start - 1; at < Text.size(); ++at) {
         std::size_t k = 0;
-        while (k < Pattern.size() && at + k < Text.size() && Matches(Text[at + k], Pattern[k], Mode))
+        while (k < Pattern.size() && at + k < Text.size() &&
+               Matches(Text[at + k], Pattern[k], Mode))
             ++k;
         if (k == Pattern.size()) {
             Status = 1;
@@ -47,17 +43,18 @@ void FindTextEntry0(std::string_view Text, int Start, std::string_view Pattern, 
             return;
         }
         if (at + k == Text.size())
-            break;   // the text ended inside the match
+            break;  // the text ended inside the match
     }
     Status = 2;
     Found = 0;
 }
 
-void InsertTextEntry0(std::string_view Source, int SourcePosition, RtText& Target, int TargetPosition, int Count,
-                      uint8_t& Status)
+void InsertTextEntry0(std::string_view Source, int SourcePosition, RtText& Target,
+                      int TargetPosition, int Count, uint8_t& Status)
 {
     Source = UpToTerminator(Source);
-    if (SourcePosition <= 0 || SourcePosition >= TextWidth || SourcePosition > static_cast<int>(Source.size())) {
+    if (SourcePosition <= 0 || SourcePosition >= TextWidth ||
+        SourcePosition > static_cast<int>(Source.size())) {
         Status = 3;
         return;
     }

@@ -16,7 +16,7 @@ double CollectNumber(std::string_view Text, int Position)
     if (Position <= 0 || Position >= TextWidth)
         return 0.0;
     if (Text.size() < static_cast<std::size_t>(Position))
-        return 0.0;   // the text ends before the position
+        return 0.0;  // the text ends before the position
     for (int i = 0; i < Position; ++i)
         if (Text[i] == '\0' || Text[i] == '\r' || Text[i] == '\n')
             return 0.0;
@@ -56,12 +56,9 @@ void PlaceNumber(const std::string& Number, RtText& Target, int Position, int Fl
     Target = t;
 }
 
-unsigned Options(int Flags)
-{
-    return static_cast<unsigned>(Flags & 0xFF) << 1;
-}
+unsigned Options(int Flags) { return static_cast<unsigned>(Flags & 0xFF) << 1; }
 
-} // namespace
+}  // namespace
 
 void TextToDecimalEntry0(std::string_view Text, int Position, double& Result)
 {
@@ -78,21 +75,27 @@ void TextToDecimalEntry6(std::string_view Text, int Position, int32_t& Result)
     Result = RtRealToLong(CollectNumber(Text, Position));
 }
 
-void TextToDecimalEntry9(const double& Source, RtText& Target, int Position, int Decimals, int Flags)
+void TextToDecimalEntry9(const double& Source, RtText& Target, int Position, int Decimals,
+                         int Flags)
 {
-    const std::string number = RtFormatNumber(Source, RtNumberType::Real, Decimals & 0xFF, Options(Flags));
+    const std::string number =
+        RtFormatNumber(Source, RtNumberType::Real, Decimals & 0xFF, Options(Flags));
     PlaceNumber(number, Target, Position, Flags);
 }
 
-void TextToDecimalEntry0Ch(const int16_t& Source, RtText& Target, int Position, int Decimals, int Flags)
+void TextToDecimalEntry0Ch(const int16_t& Source, RtText& Target, int Position, int Decimals,
+                           int Flags)
 {
-    const std::string number = RtFormatNumber(Source, RtNumberType::Integer, Decimals & 0xFF, Options(Flags));
+    const std::string number =
+        RtFormatNumber(Source, RtNumberType::Integer, Decimals & 0xFF, Options(Flags));
     PlaceNumber(number, Target, Position, Flags);
 }
 
-void TextToDecimalEntry0Fh(const int32_t& Source, RtText& Target, int Position, int Decimals, int Flags)
+void TextToDecimalEntry0Fh(const int32_t& Source, RtText& Target, int Position, int Decimals,
+                           int Flags)
 {
-    const std::string number = RtFormatNumber(Source, RtNumberType::Long, Decimals & 0xFF, Options(Flags));
+    const std::string number =
+        RtFormatNumber(Source, RtNumberType::Long, Decimals & 0xFF, Options(Flags));
     PlaceNumber(number, Target, Position, Flags);
 }
 

@@ -32,10 +32,7 @@ void ClearCells(const FrameText& T)
     DrvClearCells(T.Top, T.Left, T.Right - T.Left + 1, T.Bottom - T.Top + 1);
 }
 
-TPixelBox MapBox(const FrameBox& B)
-{
-    return RtMapPixelBox(RtAbsolute(0), B.X0, B.Y0, B.X1, B.Y1);
-}
+TPixelBox MapBox(const FrameBox& B) { return RtMapPixelBox(RtAbsolute(0), B.X0, B.Y0, B.X1, B.Y1); }
 
 // FONT TEXT's callers hand it a mapped pixel box: its top-left corner and its clip limits.
 TPixelBox MapBox(const FontLine& L)
@@ -65,16 +62,15 @@ void DrawFontPrompt(const TFontRecord& Font, const FontPrompt& P)
 
 void PatternFill(const FrameText& Cells, const uint16_t Colors[2])
 {
-    const RtCellWindow w = RtMapCellWindow(RtAbsolute(0), Cells.Top, Cells.Left, Cells.Bottom, Cells.Right);
-    PatternFillEntry0(static_cast<uint16_t>((w.Top << 8) | w.Left), w.Width, w.Height, Colors[0], Colors[1], 1);
+    const RtCellWindow w =
+        RtMapCellWindow(RtAbsolute(0), Cells.Top, Cells.Left, Cells.Bottom, Cells.Right);
+    PatternFillEntry0(static_cast<uint16_t>((w.Top << 8) | w.Left), w.Width, w.Height, Colors[0],
+                      Colors[1], 1);
 }
 
-void FillBar(const FrameBar& B)
-{
-    DrvFillRectColor(13 - 1, B.X, B.Y, B.Width, B.Height);
-}
+void FillBar(const FrameBar& B) { DrvFillRectColor(13 - 1, B.X, B.Y, B.Width, B.Height); }
 
-} // namespace
+}  // namespace
 
 void ShowTitleScreen()
 {
@@ -152,7 +148,8 @@ void RunTitleChoice()
     FormInvisible.PlaceColumn = InvisiblePlaceColumn;
     RtRunForm(FormInvisible, RtFormEscape, TitleChoice);
     if (TitleChoice == InvisibleAbout) {
-        DrvFillRect(TitleButtonsBlank.X0, TitleButtonsBlank.Y0, TitleButtonsBlank.X1 - TitleButtonsBlank.X0 + 1,
+        DrvFillRect(TitleButtonsBlank.X0, TitleButtonsBlank.Y0,
+                    TitleButtonsBlank.X1 - TitleButtonsBlank.X0 + 1,
                     TitleButtonsBlank.Y1 - TitleButtonsBlank.Y0 + 1);
         DrvSetColor(10 - 1);
         OpenPopup(Popups[PopupAbout]);

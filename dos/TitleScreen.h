@@ -5,9 +5,9 @@
 
 #include "platform/layout/Forms.h"
 
-extern uint16_t PanelPatternColors[2];    // driver colour indices of the panel's pattern fill
-extern uint16_t ButtonPatternColors[2];   // driver colour indices of the buttons' pattern fill
-extern RtObjectRef TitleChoice;           // the button chosen in form invisible
+extern uint16_t PanelPatternColors[2];   // driver colour indices of the panel's pattern fill
+extern uint16_t ButtonPatternColors[2];  // driver colour indices of the buttons' pattern fill
+extern RtObjectRef TitleChoice;          // the button chosen in form invisible
 
 // The logo's working values: line counter, colour band and the two line ends.
 struct LogoWorkValues {

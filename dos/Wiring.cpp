@@ -17,7 +17,7 @@ void JunctionDot(const WiringDot& D)
     DrvSetColor(previous);
 }
 
-} // namespace
+}  // namespace
 
 void DrawExternalWiring()
 {

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     try {
         code = ProgramMain();
     } catch (const TMachineClosed&) {
-        code = 0;   // the window was closed: the run ends as after QUIT
+        code = 0;  // the window was closed: the run ends as after QUIT
     }
     StopMachineWindow();
     return code;

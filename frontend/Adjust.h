@@ -10,10 +10,10 @@ class TfmAdjust : public TForm {
 public:
     explicit TfmAdjust(TComponent* AOwner);
 
-    TLabel* Label1;     // the part's name
+    TLabel* Label1;      // the part's name
     TNumEdit* NumEdit1;  // the number
-    TLabel* Label2;     // the unit
-    TBitBtn* BitBtn1;   // "OK", the default button
+    TLabel* Label2;      // the unit
+    TBitBtn* BitBtn1;    // "OK", the default button
 
     void FormShow(TObject* Sender);
     void BitBtn1Click(TObject* Sender);

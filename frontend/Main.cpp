@@ -1,10 +1,10 @@
 #include "frontend/Main.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
-#include <sys/stat.h>
 
 #include "design/Design.h"
 #include "design/Global.h"
@@ -82,7 +82,8 @@ void LoadArrowBitmap(TBitmap* bitmap)
     const int width = height ? static_cast<int>(rows[0].size()) : 0;
     bitmap->SetSize(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width && x < static_cast<int>(rows[static_cast<size_t>(y)].size()); ++x) {
+        for (int x = 0; x < width && x < static_cast<int>(rows[static_cast<size_t>(y)].size());
+             ++x) {
             const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
             bitmap->Canvas()->SetPixel(x, y, c == 'K' ? clBlack : c == 'S' ? clSilver : clWhite);
         }
@@ -130,9 +131,15 @@ bool PartsUsable(double c1)
     const long double duty = DutyCycle;
     long double a = k, b = k;
     switch (DesignMode) {
-    case 1: a = (2 * duty - 1) * k; b = (1 - duty) * k; break;
+    case 1:
+        a = (2 * duty - 1) * k;
+        b = (1 - duty) * k;
+        break;
     case 2: a = b = k / 2; break;
-    case 3: a = duty * k; b = (1 - duty) * k; break;
+    case 3:
+        a = duty * k;
+        b = (1 - duty) * k;
+        break;
     case 4: a = b = PulseLength / (std::log(3.0L) * c1); break;
     default: break;
     }
@@ -301,7 +308,8 @@ void TfmMain::FormCreate(TObject*)
         // The copy goes to a folder made for this run, never to the program's folder.
         const std::string copy = MakePrivateFontCopy(AppPath + FontFile, FontCopyName);
         if (!FileExists(AppPath + FontFile)) {
-            ShowErrorBox("Unable to find application file \"appxfont.dat.\" Re-installation required.");
+            ShowErrorBox(
+                "Unable to find application file \"appxfont.dat.\" Re-installation required.");
             return;
         }
         if (!copy.empty())
@@ -452,8 +460,7 @@ void TfmMain::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
         SetCaption(VersionText);
         CurrentPage = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

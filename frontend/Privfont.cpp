@@ -1,7 +1,7 @@
 #include "frontend/Privfont.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/win32/Windows.h"
@@ -54,7 +54,4 @@ void RemovePrivateFontCopy()
     gFolder.clear();
 }
 
-const std::string& PrivateFontCopy()
-{
-    return gCopy;
-}
+const std::string& PrivateFontCopy() { return gCopy; }

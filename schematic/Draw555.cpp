@@ -95,10 +95,7 @@ void SetCurrent(TPoint p)
 }
 
 // (x + a * GridX, y + b * GridY) from the current point.
-TPoint G(int a, int b)
-{
-    return {CurX + a * GridX, CurY + b * GridY};
-}
+TPoint G(int a, int b) { return {CurX + a * GridX, CurY + b * GridY}; }
 
 void MoveTo(TCanvas* Canvas, TPoint p) { Canvas->MoveTo(p.X, p.Y); }
 void LineTo(TCanvas* Canvas, TPoint p) { Canvas->LineTo(p.X, p.Y); }
@@ -205,16 +202,10 @@ struct TPartTexts {
 using TTextPlacer = bool (*)(int vw, int nw, bool sv, TPartTexts& at);
 
 // x of a text beside a vertical part: gap pixels left or right of the lead.
-int SideX(int gap, int tw)
-{
-    return LabelSide == Left ? CurX - gap - tw : CurX + gap;
-}
+int SideX(int gap, int tw) { return LabelSide == Left ? CurX - gap - tw : CurX + gap; }
 
 // +1 drawing right, -1 drawing left.
-int Along()
-{
-    return Direction == Right ? 1 : -1;
-}
+int Along() { return Direction == Right ? 1 : -1; }
 
 bool SideCarriesTexts()
 {
@@ -290,10 +281,14 @@ TRect HitRect(int across)
 {
     const int x = CurX, y = CurY, gx = GridX, gy = GridY;
     switch (Direction) {
-    case Right: return {x + (9 * gx) / 6, y - (across * gy) / 6, x + 27 * (gx / 6), y + (across * gy) / 6};
-    case Left: return {x - 27 * (gx / 6), y - (across * gy) / 6, x - (9 * gx) / 6, y + (across * gy) / 6};
-    case Up: return {x - (across * gx) / 6, y - (27 * gy) / 6, x + (across * gx) / 6, y - (9 * gy) / 6};
-    default: return {x - (across * gx) / 6, y + (9 * gy) / 6, x + (across * gx) / 6, y + (27 * gy) / 6};
+    case Right:
+        return {x + (9 * gx) / 6, y - (across * gy) / 6, x + 27 * (gx / 6), y + (across * gy) / 6};
+    case Left:
+        return {x - 27 * (gx / 6), y - (across * gy) / 6, x - (9 * gx) / 6, y + (across * gy) / 6};
+    case Up:
+        return {x - (across * gx) / 6, y - (27 * gy) / 6, x + (across * gx) / 6, y - (9 * gy) / 6};
+    default:
+        return {x - (across * gx) / 6, y + (9 * gy) / 6, x + (across * gx) / 6, y + (27 * gy) / 6};
     }
 }
 
@@ -337,8 +332,8 @@ void DrawTwoLead(TCanvas* Canvas, const char* prefix, int length, void (*outline
 
 void ResistorOutline(TCanvas* Canvas)
 {
-    static const TPoint zigzag[] = {{6, 0}, {8, 3}, {12, -3}, {16, 3}, {20, -3},
-                                    {24, 3}, {28, -3}, {30, 0}, {36, 0}};
+    static const TPoint zigzag[] = {{6, 0},  {8, 3},   {12, -3}, {16, 3}, {20, -3},
+                                    {24, 3}, {28, -3}, {30, 0},  {36, 0}};
     for (const TPoint& p : zigzag)
         LineTo(Canvas, L(p.X, p.Y));
 }
@@ -408,14 +403,14 @@ void DrawLED(TCanvas* Canvas)
 
 struct TTimerPin {
     int Column;
-    int Row;       // upward from the current point
-    int LeadX;     // the lead's outward step, in grid units
+    int Row;    // upward from the current point
+    int LeadX;  // the lead's outward step, in grid units
     int LeadY;
 };
 
 // Slots 1 to 8: trigger, threshold, discharge, reset, supply, output, ground, control.
 const TTimerPin TimerPins[8] = {
-    {1, 0, -1, 0}, {1, 4, -1, 0}, {1, 8, -1, 0}, {4, 11, 0, -1},
+    {1, 0, -1, 0},  {1, 4, -1, 0}, {1, 8, -1, 0}, {4, 11, 0, -1},
     {8, 11, 0, -1}, {11, 4, 1, 0}, {8, -3, 0, 1}, {4, -3, 0, 1},
 };
 
@@ -483,11 +478,12 @@ void DrawTransistor(TCanvas* Canvas)
     Line(Canvas, P(2, 0), P(4, -2));
     LineTo(Canvas, P(4, -4));
     if (!TransistorPNP)
-        Canvas->Polygon({{x + m * 4 * gx, y + 2 * gy}, {x + m * ((5 * gx) / 2), y + 2 * gy},
+        Canvas->Polygon({{x + m * 4 * gx, y + 2 * gy},
+                         {x + m * ((5 * gx) / 2), y + 2 * gy},
                          {x + m * 4 * gx, y + gy / 2}});
     else
-        Canvas->Polygon({{x + m * 2 * gx, y}, {x + m * 2 * gx, y - (3 * gy) / 2},
-                         {x + m * ((7 * gx) / 2), y}});
+        Canvas->Polygon(
+            {{x + m * 2 * gx, y}, {x + m * 2 * gx, y - (3 * gy) / 2}, {x + m * ((7 * gx) / 2), y}});
     Canvas->Brush->Color = clWhite;
     Canvas->Font->Color = clBlack;
     const int tw = Canvas->TextWidth(name), th = Canvas->TextHeight(name);
@@ -539,10 +535,11 @@ void DrawCounter(TCanvas* Canvas)
     Rectangle(Canvas, G(1, -4), G(9, 4));
     Canvas->TextOut(x + gx + 3, y - Canvas->TextHeight("CLK") / 2, "CLK");
     Line(Canvas, G(9, 0), G(10, 0));
-    Canvas->TextOut(x + 9 * gx - Canvas->TextWidth("Qx") - 3, y - Canvas->TextHeight("Qx") / 2, "Qx");
+    Canvas->TextOut(x + 9 * gx - Canvas->TextWidth("Qx") - 3, y - Canvas->TextHeight("Qx") / 2,
+                    "Qx");
     Line(Canvas, G(5, 4), G(5, 5));
-    Canvas->TextOut(x + 5 * gx - Canvas->TextWidth("RST") / 2, y + 4 * gy - Canvas->TextHeight("RST") - 3,
-         "RST");
+    Canvas->TextOut(x + 5 * gx - Canvas->TextWidth("RST") / 2,
+                    y + 4 * gy - Canvas->TextHeight("RST") - 3, "RST");
     Canvas->Font->Color = clRed;
     Canvas->TextOut(x + 5 * gx - Canvas->TextWidth("4020/4040") / 2, y - 6 * gy, "4020/4040");
     SetCurrent(G(10, 0));
@@ -565,7 +562,8 @@ void DrawFlipFlop(TCanvas* Canvas)
     Canvas->Ellipse(x + 4 * gx - 3, y - 3 * gy - 6, x + 4 * gx + 3, y - 3 * gy);
     Canvas->TextOut(x + 4 * gx - Canvas->TextWidth("CLR") / 2, y - 3 * gy + 3, "CLR");
     Line(Canvas, G(7, 4), G(8, 4));
-    Canvas->TextOut(x + 7 * gx - 3 - Canvas->TextWidth("Q"), y + 4 * gy - Canvas->TextHeight("Q") / 2, "Q");
+    Canvas->TextOut(x + 7 * gx - 3 - Canvas->TextWidth("Q"),
+                    y + 4 * gy - Canvas->TextHeight("Q") / 2, "Q");
 }
 
 // Contact circle of the relay at the given row: six pixels wide, left edge on column 5.
@@ -756,24 +754,16 @@ void RunToken(TCanvas* Canvas, std::string_view token, bool ShowValues)
         Canvas->MoveTo(CurX, CurY);
         DrawGroundLead(Canvas);
         break;
-    case 'G':
-        DrawGround(Canvas);
-        break;
-    case 'L':
-        DrawLabel(Canvas, token);
-        break;
+    case 'G': DrawGround(Canvas); break;
+    case 'L': DrawLabel(Canvas, token); break;
     case 'H':
         if (token.substr(1) == "BLCK")
             Canvas->Pen->Color = clBlack;
         else if (token.substr(1) == "BLUE")
             Canvas->Pen->Color = clBlue;
         break;
-    case 'P':
-        FeedbackResistor = StrToInt(token.substr(1, 2));
-        break;
-    case 'Q':
-        DrawAmplifierGroup(Canvas, GridPoint(token, false), ShowValues);
-        break;
+    case 'P': FeedbackResistor = StrToInt(token.substr(1, 2)); break;
+    case 'Q': DrawAmplifierGroup(Canvas, GridPoint(token, false), ShowValues); break;
     case 'O':
         SetFlag(OpAmpPlusLower, token[1], 'U', 'D');
         SetFlag(OpAmpPointsRight, token[2], 'L', 'R');
@@ -805,18 +795,10 @@ void RunToken(TCanvas* Canvas, std::string_view token, bool ShowValues)
         PartNumber = StrToInt(token.substr(3, 1));
         DrawTransistor(Canvas);
         break;
-    case '5':
-        DrawTimerIC(Canvas);
-        break;
-    case 'c':
-        DrawCounter(Canvas);
-        break;
-    case 'j':
-        DrawFlipFlop(Canvas);
-        break;
-    case 'r':
-        DrawRelay(Canvas);
-        break;
+    case '5': DrawTimerIC(Canvas); break;
+    case 'c': DrawCounter(Canvas); break;
+    case 'j': DrawFlipFlop(Canvas); break;
+    case 'r': DrawRelay(Canvas); break;
     case 's':
         if (token[1] == 'w')
             DrawSwitch(Canvas);

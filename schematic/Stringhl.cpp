@@ -1,14 +1,8 @@
 #include "schematic/Stringhl.h"
 
-TStringHolder::TStringHolder(TComponent* AOwner)
-    : TComponent(AOwner), FStrings(new TStringList)
-{
-}
+TStringHolder::TStringHolder(TComponent* AOwner) : TComponent(AOwner), FStrings(new TStringList) {}
 
-TStringHolder::~TStringHolder()
-{
-    delete FStrings;
-}
+TStringHolder::~TStringHolder() { delete FStrings; }
 
 void TStringHolder::SetStrings(const TStrings& value)
 {

@@ -9,9 +9,12 @@ extern const TPictureRecord SmallResistorPicture;
 // DrawTimerInternals
 constexpr FrameBox ChipOutline[4] = {
     {373, 59, 555, 250}, {374, 60, 556, 251}, {374, 59, 556, 250}, {373, 60, 555, 251}};
-constexpr FrameBox UpperComparator[3] = {{418, 91, 441, 103}, {418, 115, 442, 103}, {417, 91, 417, 115}};
-constexpr FrameBox LowerComparator[3] = {{418, 136, 441, 148}, {418, 160, 442, 148}, {417, 136, 417, 160}};
-constexpr FrameBox DividerResistors[3] = {{395, 63, 404, 89}, {395, 114, 406, 140}, {395, 162, 404, 188}};
+constexpr FrameBox UpperComparator[3] = {
+    {418, 91, 441, 103}, {418, 115, 442, 103}, {417, 91, 417, 115}};
+constexpr FrameBox LowerComparator[3] = {
+    {418, 136, 441, 148}, {418, 160, 442, 148}, {417, 136, 417, 160}};
+constexpr FrameBox DividerResistors[3] = {
+    {395, 63, 404, 89}, {395, 114, 406, 140}, {395, 162, 404, 188}};
 constexpr FrameBox DividerWires[2] = {{398, 87, 398, 114}, {398, 138, 398, 162}};
 constexpr FrameBox UpperPlus[2] = {{421, 96, 421, 100}, {419, 98, 424, 98}};
 constexpr FrameBox LowerPlus[2] = {{422, 142, 422, 146}, {419, 144, 425, 144}};
@@ -20,7 +23,8 @@ constexpr FrameBox DividerTaps[2] = {{398, 110, 416, 110}, {398, 142, 417, 142}}
 constexpr PieceEllipse TapDots[2] = {{398, 110, 2, 1}, {398, 142, 2, 1}};
 constexpr FrameBox FlipFlopBox{466, 86, 518, 167};
 constexpr FrameBox ComparatorOutputs[2] = {{443, 103, 466, 103}, {442, 148, 465, 148}};
-constexpr FrameLetter FlipFlopLetters[4] = {{471, 100, "S"}, {470, 145, "R"}, {502, 100, "Q"}, {502, 145, "Q"}};
+constexpr FrameLetter FlipFlopLetters[4] = {
+    {471, 100, "S"}, {470, 145, "R"}, {502, 100, "Q"}, {502, 145, "Q"}};
 constexpr FrameBox QBar{501, 97, 515, 97};
 constexpr FrameBox QBarOutput{518, 103, 579, 103};
 constexpr FrameBox QOutput[2] = {{518, 148, 536, 148}, {537, 148, 537, 210}};
@@ -32,7 +36,8 @@ constexpr FrameBox BaseWire{476, 210, 536, 210};
 constexpr FrameBox BaseBar{475, 200, 475, 221};
 constexpr FrameBox Emitter{467, 222, 475, 214};
 constexpr FrameBox EmitterArrow[2] = {{468, 220, 470, 215}, {468, 221, 473, 219}};
-constexpr FrameBox ChipGround[3] = {{457, 278, 478, 278}, {463, 282, 473, 282}, {466, 286, 471, 286}};
+constexpr FrameBox ChipGround[3] = {
+    {457, 278, 478, 278}, {463, 282, 473, 282}, {466, 286, 471, 286}};
 constexpr FrameBox EmitterLead{467, 222, 467, 277};
 constexpr FrameBox Collector{469, 199, 475, 205};
 constexpr FrameBox CollectorWire{365, 198, 468, 198};

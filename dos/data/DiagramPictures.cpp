@@ -23,7 +23,8 @@ std::vector<uint8_t> PackArt(const char* const* Rows, int Height, int Planes, ui
             for (int p = 0; p < Planes; ++p) {
                 const bool set = Planes == 1 ? index == EmptyIndex : ((index >> p) & 1) != 0;
                 if (set)
-                    bits[p * planeSize + static_cast<size_t>(y) * stride + x / 8] |= 0x80 >> (x % 8);
+                    bits[p * planeSize + static_cast<size_t>(y) * stride + x / 8] |=
+                        0x80 >> (x % 8);
             }
         }
     return bits;
@@ -36,9 +37,9 @@ TPictureRecord Record(const char* const* Rows, int Height, int Planes, uint8_t I
     return {Height, static_cast<int>(std::strlen(Rows[0])), Planes, store.back().data()};
 }
 
-constexpr uint8_t InsideInk = 0;    // colour 1
-constexpr uint8_t WiringInk = 4;    // colour 5
-constexpr uint8_t LabelInk = 1;     // colour 2
+constexpr uint8_t InsideInk = 0;  // colour 1
+constexpr uint8_t WiringInk = 4;  // colour 5
+constexpr uint8_t LabelInk = 1;   // colour 2
 
 // Lead in column 3, zigzag peaks right in rows 5, 11, 17 and left in rows 8, 14, 20.
 const char* const SmallResistorArt[25] = {
@@ -59,42 +60,23 @@ const char* const ResistorArt[31] = {
 
 // Lead in column 10, a straight plate and a plate arched upwards.
 const char* const CapacitorArt[19] = {
-    "....................",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "...###############..",
-    "....................",
-    "....................",
-    "........#####.......",
-    ".....###..#..###....",
-    "...##.....#.....##..",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
-    "..........#.........",
+    "....................", "..........#.........", "..........#.........", "..........#.........",
+    "..........#.........", "..........#.........", "..........#.........", "...###############..",
+    "....................", "....................", "........#####.......", ".....###..#..###....",
+    "...##.....#.....##..", "..........#.........", "..........#.........", "..........#.........",
+    "..........#.........", "..........#.........", "..........#.........",
 };
 
 // ".001µF" in characters five pixels high.
 const char* const CapacitorValueArt[10] = {
-    "................................",
-    "................................",
-    "................................",
-    "....#...#...#...#..#.###........",
-    "...#.#.#.#.##...#..#.#..........",
-    "...#.#.#.#..#...#..#.##.........",
-    "...#.#.#.#..#...####.#..........",
-    ".#..#...#..###..#....#..........",
-    "................................",
-    "................................",
+    "................................", "................................",
+    "................................", "....#...#...#...#..#.###........",
+    "...#.#.#.#.##...#..#.#..........", "...#.#.#.#..#...#..#.##.........",
+    "...#.#.#.#..#...####.#..........", ".#..#...#..###..#....#..........",
+    "................................", "................................",
 };
 
-} // namespace
+}  // namespace
 
 const TPictureRecord SmallResistorPicture = Record(SmallResistorArt, 25, 1, InsideInk);
 const TPictureRecord ResistorPicture = Record(ResistorArt, 31, 4, WiringInk);

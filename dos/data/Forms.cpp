@@ -12,7 +12,9 @@ int GradiculeColor = 0;
 using K = RtFieldKind;
 
 RtForm FormUserinput{
-    "userinput", 8, 9,
+    "userinput",
+    8,
+    9,
     {
         {"TEXT RA", K::Text, 0, 2, 9, 1, "", &TextRA},
         {"TEXT RB", K::Text, 3, 2, 9, 1, "", &TextRB},
@@ -38,7 +40,9 @@ RtForm FormUserinput{
 };
 
 RtForm FormOptions{
-    "options", 38, 58,
+    "options",
+    38,
+    58,
     {
         {"555 IC DATA", K::Button, 0, 0, 14, 2, "555 IC  DATA"},
         {"FINISHED", K::Button, 12, 0, 14, 2, "  FINISHED"},
@@ -50,7 +54,9 @@ RtForm FormOptions{
 };
 
 RtForm FormReady{
-    "ready", 0, 0,
+    "ready",
+    0,
+    0,
     {
         {"DONE", K::Button, 0, 0, 9, 2, " READY"},
     },
@@ -58,7 +64,9 @@ RtForm FormReady{
 };
 
 RtForm FormGetColors{
-    "get colors", 33, 35,
+    "get colors",
+    33,
+    35,
     {
         {"scope back color", K::Choice, 0, 0, 4, 11, "", nullptr, nullptr, &ScopeBackColor, 6, 2},
         {"gradicule color", K::Choice, 0, 10, 4, 11, "", nullptr, nullptr, &GradiculeColor, 6, 2},
@@ -68,7 +76,9 @@ RtForm FormGetColors{
 };
 
 RtForm FormInvisible{
-    "invisible", 42, 56,
+    "invisible",
+    42,
+    56,
     {
         {"READY", K::InvisibleButton, 10, 2, 67, 55},
         {"ABOUT", K::InvisibleButton, 10, 96, 67, 55},
@@ -77,7 +87,9 @@ RtForm FormInvisible{
 };
 
 RtForm FormOpening{
-    "opening", 46, 47,
+    "opening",
+    46,
+    47,
     {
         {"READY", K::Button, 0, 0, 7, 2, "READY"},
         {"ABOUT", K::Button, 3, 0, 7, 2, "ABOUT"},

@@ -8,35 +8,34 @@ constexpr const char* MainWindowTitle = " t ";
 
 struct FrameText {
     int Top, Left, Bottom, Right;
-    const char* Text;   // lines end at carriage returns
+    const char* Text;  // lines end at carriage returns
 };
 
-constexpr FrameText ResultsLabels{
-    27, 0, 36, 15,
-    "\r"
-    "  FREQUENCY\r"
-    "\r"
-    " DUTY CYCLE \r"
-    "\r"
-    "    ON TIME   \r"
-    "\r"
-    "   OFF TIME \r"};
+constexpr FrameText ResultsLabels{27, 0, 36, 15,
+                                  "\r"
+                                  "  FREQUENCY\r"
+                                  "\r"
+                                  " DUTY CYCLE \r"
+                                  "\r"
+                                  "    ON TIME   \r"
+                                  "\r"
+                                  "   OFF TIME \r"};
 
 // Code page 437: EAh is the omega, E6h the micro sign.
-constexpr FrameText EntryPanel{
-    3, 2, 30, 27,
-    "\r"
-    "  ENTER COMPONENT VALUES\r"
-    "\r"
-    "\r"
-    "\r"
-    "     R             K\xEA\r"
-    "\r"
-    "\r"
-    "     R             K\xEA\r"
-    "\r"
-    "\r"
-    "     C             \xE6" "F\r"};
+constexpr FrameText EntryPanel{3, 2, 30, 27,
+                               "\r"
+                               "  ENTER COMPONENT VALUES\r"
+                               "\r"
+                               "\r"
+                               "\r"
+                               "     R             K\xEA\r"
+                               "\r"
+                               "\r"
+                               "     R             K\xEA\r"
+                               "\r"
+                               "\r"
+                               "     C             \xE6"
+                               "F\r"};
 
 struct FrameLetter {
     int X, Y;
@@ -48,8 +47,8 @@ constexpr FrameLetter SubscriptB{65, 93, "B"};
 struct FrameBox {
     int X0, Y0, X1, Y1;
 };
-constexpr FrameBox ResultFieldsBlank{96, 224, 221, 252};   // frequency and duty cycle
-constexpr FrameBox EntryFieldsBlank{72, 54, 167, 130};     // RA, RB and C
+constexpr FrameBox ResultFieldsBlank{96, 224, 221, 252};  // frequency and duty cycle
+constexpr FrameBox EntryFieldsBlank{72, 54, 167, 130};    // RA, RB and C
 constexpr FrameBox StatusLineBlank{73, 464, 591, 477};
 constexpr FrameText ButtonColumnBlank{16, 7, 24, 23, ""};
 

@@ -2,7 +2,7 @@
 // Texts and places of the options menu and the information pages (screen cells and pixels).
 #include "dos/data/Frame.h"
 
-constexpr FrameBox ButtonColumnPixels{44, 128, 209, 203};   // form userinput's buttons
+constexpr FrameBox ButtonColumnPixels{44, 128, 209, 203};  // form userinput's buttons
 struct FillBox {
     int X, Y, Width, Height;
 };
@@ -25,8 +25,9 @@ constexpr FrameText TimerFormulas{
     "The duty cycle, % of ON time, can be determined by:  D=----------\r"
     "                                                         R +2R"};
 constexpr FrameLetter TimerSubscripts[11] = {
-    {121, 116, "A"}, {433, 108, "A"}, {520, 164, "A"}, {154, 116, "B"}, {465, 108, "B"}, {433, 132, "B"},
-    {553, 164, "B"}, {561, 147, "B"}, {473, 77, "A"}, {505, 76, "B"}, {537, 147, "A"},
+    {121, 116, "A"}, {433, 108, "A"}, {520, 164, "A"}, {154, 116, "B"},
+    {465, 108, "B"}, {433, 132, "B"}, {553, 164, "B"}, {561, 147, "B"},
+    {473, 77, "A"},  {505, 76, "B"},  {537, 147, "A"},
 };
 // The last three lines lie below the window of ten rows.
 constexpr FrameText TimerNotes{
@@ -81,39 +82,42 @@ constexpr FrameText ResistorAdvice{
     "\r"
     "range of a few hundred ohms to less than 10M\xEA. Timing capacitors \r"
     "\r"
-    "exceeding 10\xE6" "F must have very low leakage."};
+    "exceeding 10\xE6"
+    "F must have very low leakage."};
 constexpr FrameLetter SuggestionSubscripts[4] = {
-    {536, 91, "A"}, {569, 92, "B"}, {272, 123, "A"}, {304, 123, "B"},
+    {536, 91, "A"},
+    {569, 92, "B"},
+    {272, 123, "A"},
+    {304, 123, "B"},
 };
 
 // The component ranges page.
-constexpr FrameText RangeNotes{
-    9, 28, 42, 77,
-    "Component values and circuit parameters must be \r"
-    "kept  in the  ranges below  for  proper program \r"
-    "operation.\r"
-    "\r"
-    "R & R must be between 100\xEA to 10M\xEA\r"
-    "\r"
-    "C must be between 100pF and 1F\r"
-    "\r"
-    "Frequency must be greater than .000001 Hz\r"
-    "\r"
-    "Duty Cycle must be in the range of 51% to 99%\r"
-    "\r"
-    "\r"
-    "This  program will process parameters outside of \r"
-    "the ranges  listed.   This allows  the  user  to \r"
-    "explore even unrealistic component choices. Some \r"
-    "extreme range  deviations cause  warnings  to be \r"
-    "posted. \r"
-    "\r"
-    "Some extreme component selections may exceed the \r"
-    "display  digit range of the  program. The viewed \r"
-    "numbers may  be  truncated and  inaccurate under \r"
-    "such circumstances.  The  display of an \" Out of \r"
-    "Range\" message  means that all displayed data is \r"
-    "questionable.\r"
-    "\r"
-    " "};
+constexpr FrameText RangeNotes{9, 28, 42, 77,
+                               "Component values and circuit parameters must be \r"
+                               "kept  in the  ranges below  for  proper program \r"
+                               "operation.\r"
+                               "\r"
+                               "R & R must be between 100\xEA to 10M\xEA\r"
+                               "\r"
+                               "C must be between 100pF and 1F\r"
+                               "\r"
+                               "Frequency must be greater than .000001 Hz\r"
+                               "\r"
+                               "Duty Cycle must be in the range of 51% to 99%\r"
+                               "\r"
+                               "\r"
+                               "This  program will process parameters outside of \r"
+                               "the ranges  listed.   This allows  the  user  to \r"
+                               "explore even unrealistic component choices. Some \r"
+                               "extreme range  deviations cause  warnings  to be \r"
+                               "posted. \r"
+                               "\r"
+                               "Some extreme component selections may exceed the \r"
+                               "display  digit range of the  program. The viewed \r"
+                               "numbers may  be  truncated and  inaccurate under \r"
+                               "such circumstances.  The  display of an \" Out of \r"
+                               "Range\" message  means that all displayed data is \r"
+                               "questionable.\r"
+                               "\r"
+                               " "};
 constexpr FrameLetter RangeSubscripts[2] = {{232, 107, "A"}, {264, 107, "B"}};

@@ -36,19 +36,20 @@ constexpr FrameBox AxisArrows[4][3] = {
     {{57, 455, 78, 455}, {72, 449, 78, 455}, {72, 461, 78, 455}},
 };
 constexpr FrameLetter SupplyLevel[2] = {{34, 303, "V"}, {44, 309, "cc"}};
-constexpr FrameLetter TwoThirdsLevel[4] = {{24, 348, "-V"}, {26, 342, "2"}, {25, 355, "3"}, {44, 353, "cc"}};
-constexpr FrameLetter OneThirdLevel[4] = {{24, 402, "-V"}, {27, 396, "1"}, {26, 409, "3"}, {44, 407, "cc"}};
+constexpr FrameLetter TwoThirdsLevel[4] = {
+    {24, 348, "-V"}, {26, 342, "2"}, {25, 355, "3"}, {44, 353, "cc"}};
+constexpr FrameLetter OneThirdLevel[4] = {
+    {24, 402, "-V"}, {27, 396, "1"}, {26, 409, "3"}, {44, 407, "cc"}};
 constexpr FrameLetter GroundLevel{13, 453, "GROUND"};
 
 // RefreshScopeGuarded
 constexpr double DutyLimitPercent = 120;
 constexpr FrameText OverangeBlank{17, 8, 24, 21, ""};
 // The text block in cells relative to the popup's top-left cell.
-constexpr FrameText OverangeText{
-    3, 1, 7, 27,
-    "Scope can not be updated.\r"
-    "Duty cycles exceeding 120\r"
-    "percent are out of range.\r"
-    "The  scope screen will be\r"
-    "blanked."};
+constexpr FrameText OverangeText{3, 1, 7, 27,
+                                 "Scope can not be updated.\r"
+                                 "Duty cycles exceeding 120\r"
+                                 "percent are out of range.\r"
+                                 "The  scope screen will be\r"
+                                 "blanked."};
 constexpr FrameBox PlotAreaBlank{93, 306, 595, 454};

@@ -53,7 +53,8 @@ constexpr FrameText SecondIntroduction{
     17, 3, 28, 79,
     "       Resistors  are set initially to  1K\xEA while capacitor C is set to the \r"
     "\r"
-    " initial value of 1\xE6" "F. Type in the values you wish to use. The program will\r"
+    " initial value of 1\xE6"
+    "F. Type in the values you wish to use. The program will\r"
     "\r"
     " also calculate appropriate values for the  timing  resistors and capacitor \r"
     "\r"
@@ -64,7 +65,8 @@ constexpr FrameText PanelFill{8, 2, 30, 77, ""};
 struct FrameBar {
     int X, Y, Width, Height;
 };
-constexpr FrameBar FrameBars[4] = {{623, 6, 9, 242}, {7, 14, 8, 234}, {7, 6, 625, 9}, {13, 64, 7, 184}};
+constexpr FrameBar FrameBars[4] = {
+    {623, 6, 9, 242}, {7, 14, 8, 234}, {7, 6, 625, 9}, {13, 64, 7, 184}};
 constexpr FrameBox BannerOutline{15, 15, 622, 63};
 constexpr FrameBox PanelOutline{7, 6, 631, 247};
 constexpr FrameBox RuleUpper{0, 256, 638, 256};
@@ -87,7 +89,7 @@ constexpr FrameBox PlateRestBlank{454, 467, 599, 476};
 constexpr FrameBox LogoEdge{228, 439, 350, 318};
 constexpr int LogoLines = 180;
 constexpr int LogoBandLines = 59;
-constexpr int LogoBandColors[3] = {13, 10, 3};   // program colours of bands 0, 1, 2
+constexpr int LogoBandColors[3] = {13, 10, 3};  // program colours of bands 0, 1, 2
 constexpr FrameBox LogoFirstLine{80, 439, 201, 318};
 constexpr FontLine LogoNameUpper{196, 351, 344, 378, "B R E N F O L D"};
 constexpr FontLine LogoNameLower{151, 388, 302, 415, "Products "};
@@ -112,6 +114,6 @@ constexpr FrameBox TitleButtonsBlank{444, 340, 615, 405};
 extern const FrameText AboutCredits;
 
 // The pictures of the store.
-extern const TPictureRecord ButtonPicture;    // 72 x 60, 4 planes
-extern const TPictureRecord CreditPlate;      // 183 x 30, 1 plane
-extern const TPictureRecord CreditSeal;       // 24 x 13, 1 plane
+extern const TPictureRecord ButtonPicture;  // 72 x 60, 4 planes
+extern const TPictureRecord CreditPlate;    // 183 x 30, 1 plane
+extern const TPictureRecord CreditSeal;     // 24 x 13, 1 plane

@@ -20,7 +20,8 @@ std::vector<uint8_t> Pack(const char* const* Rows, int Height, int Planes)
                 const char c = Rows[y][x];
                 const int value = Planes == 1 ? (c == '#') : (c <= '9' ? c - '0' : c - 'a' + 10);
                 if ((value >> plane) & 1)
-                    bits[(static_cast<size_t>(plane) * Height + y) * stride + x / 8] |= 0x80 >> (x % 8);
+                    bits[(static_cast<size_t>(plane) * Height + y) * stride + x / 8] |=
+                        0x80 >> (x % 8);
             }
     return bits;
 }
@@ -128,18 +129,10 @@ const char* const PlateArt[30] = {
 // The seal laid over the plate's top edge: a ring round a C; its first row, above the plate,
 // is white as the background.
 const char* const SealArt[13] = {
-    "########################",
-    "......############......",
-    "...####..........####...",
-    "..###.....####.....###..",
-    ".###.....##..##.....###.",
-    ".##.....##...........##.",
-    "###.....##...........###",
-    ".##.....##...........##.",
-    ".###.....##..##.....###.",
-    "..###.....####.....###..",
-    "...####..........####...",
-    "......############......",
+    "########################", "......############......", "...####..........####...",
+    "..###.....####.....###..", ".###.....##..##.....###.", ".##.....##...........##.",
+    "###.....##...........###", ".##.....##...........##.", ".###.....##..##.....###.",
+    "..###.....####.....###..", "...####..........####...", "......############......",
     "........................",
 };
 
@@ -147,7 +140,7 @@ const std::vector<uint8_t> ButtonBits = Pack(ButtonArt, 60, 4);
 const std::vector<uint8_t> PlateBits = Pack(PlateArt, 30, 1);
 const std::vector<uint8_t> SealBits = Pack(SealArt, 13, 1);
 
-} // namespace
+}  // namespace
 
 const TPictureRecord ButtonPicture{60, 72, 4, ButtonBits.data()};
 const TPictureRecord CreditPlate{30, 183, 1, PlateBits.data()};

@@ -24,10 +24,7 @@ const EmbeddedResources::Entry* Find(std::string_view name)
 
 }  // namespace
 
-bool HasResource(std::string_view name)
-{
-    return Find(name) != nullptr;
-}
+bool HasResource(std::string_view name) { return Find(name) != nullptr; }
 
 std::vector<std::string> ResourceLines(std::string_view name)
 {

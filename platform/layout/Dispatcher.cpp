@@ -7,26 +7,31 @@
 namespace {
 constexpr size_t LogLimit = 1 << 16;
 
-std::vector<TDriverLogEntry>& Log() {
-  static std::vector<TDriverLogEntry> log;
-  return log;
+std::vector<TDriverLogEntry>& Log()
+{
+    static std::vector<TDriverLogEntry> log;
+    return log;
 }
 
-std::vector<TDriverLogEntry>& Raised() {
-  static std::vector<TDriverLogEntry> log;
-  return log;
+std::vector<TDriverLogEntry>& Raised()
+{
+    static std::vector<TDriverLogEntry> log;
+    return log;
 }
 
-void Append(std::vector<TDriverLogEntry>& log, const TDriverCall& call) {
-  if (log.size() >= LogLimit) log.erase(log.begin(), log.begin() + LogLimit / 2);
-  log.push_back({call.Service, call.Args});
+void Append(std::vector<TDriverLogEntry>& log, const TDriverCall& call)
+{
+    if (log.size() >= LogLimit)
+        log.erase(log.begin(), log.begin() + LogLimit / 2);
+    log.push_back({call.Service, call.Args});
 }
 }  // namespace
 
-void DriverInterrupt(TDriverCall& call) {
-  Append(Raised(), call);
-  TInterruptHandler handler = DosGetVector(DriverInterruptVector);
-  (handler ? handler : DriverService)(call);
+void DriverInterrupt(TDriverCall& call)
+{
+    Append(Raised(), call);
+    TInterruptHandler handler = DosGetVector(DriverInterruptVector);
+    (handler ? handler : DriverService)(call);
 }
 
 void LogDriverCall(const TDriverCall& call) { Append(Log(), call); }
@@ -35,7 +40,8 @@ const std::vector<TDriverLogEntry>& DriverLog() { return Log(); }
 
 const std::vector<TDriverLogEntry>& InterruptLog() { return Raised(); }
 
-void ClearDriverLog() {
-  Log().clear();
-  Raised().clear();
+void ClearDriverLog()
+{
+    Log().clear();
+    Raised().clear();
 }

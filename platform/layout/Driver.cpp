@@ -16,181 +16,219 @@ constexpr TPixelBox WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 constexpr int NoClip = 0xFFFF;
 
 struct TDriverState {
-  uint8_t Colour = 0;
-  const TFontFace* Font = nullptr;
-  TPixelBox Clip = WholeScreen;
-  int WindowMode = 0;
-  int DirectDraw = 0;
-  uint8_t ColourRegisters[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-  uint8_t RegisterC7 = 0;
-  uint8_t RegisterC8 = 15;
+    uint8_t Colour = 0;
+    const TFontFace* Font = nullptr;
+    TPixelBox Clip = WholeScreen;
+    int WindowMode = 0;
+    int DirectDraw = 0;
+    uint8_t ColourRegisters[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    uint8_t RegisterC7 = 0;
+    uint8_t RegisterC8 = 15;
 };
 
-TDriverState& State() {
-  static TDriverState state;
-  return state;
+TDriverState& State()
+{
+    static TDriverState state;
+    return state;
 }
 
 struct TSaveBuffer {
-  TSaveBuffer(int width = 0, int height = 0) : Width(width), Height(height) {}
-  int Width, Height;  // capacity in cells
-  int SavedWidth = 0, SavedHeight = 0;
-  bool Valid = false;
-  std::vector<uint8_t> Pixels;
+    TSaveBuffer(int width = 0, int height = 0) : Width(width), Height(height) {}
+    int Width, Height;  // capacity in cells
+    int SavedWidth = 0, SavedHeight = 0;
+    bool Valid = false;
+    std::vector<uint8_t> Pixels;
 };
 
-std::vector<TSaveBuffer>& Buffers() {
-  static std::vector<TSaveBuffer> buffers{TSaveBuffer(ScreenColumns, ScreenRows)};
-  return buffers;
+std::vector<TSaveBuffer>& Buffers()
+{
+    static std::vector<TSaveBuffer> buffers{TSaveBuffer(ScreenColumns, ScreenRows)};
+    return buffers;
 }
 
-TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b) {
-  return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
+TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b)
+{
+    return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
 }
 
-TPixelBox CellBox(int top, int left, int width, int height) {
-  return {left * CellSize, top * CellSize, (left + width) * CellSize - 1, (top + height) * CellSize - 1};
+TPixelBox CellBox(int top, int left, int width, int height)
+{
+    return {left * CellSize, top * CellSize, (left + width) * CellSize - 1,
+            (top + height) * CellSize - 1};
 }
 
 // Drawing is bounded by the clip rectangle, which never reaches beyond the screen.
-void Plot(int x, int y, uint8_t index) {
-  if (State().Clip.Contains(x, y)) Screen().Row(y)[x] = index;
+void Plot(int x, int y, uint8_t index)
+{
+    if (State().Clip.Contains(x, y))
+        Screen().Row(y)[x] = index;
 }
 
-void FillBox(const TPixelBox& box, uint8_t index) { Screen().Fill(Intersect(box, State().Clip), index); }
+void FillBox(const TPixelBox& box, uint8_t index)
+{
+    Screen().Fill(Intersect(box, State().Clip), index);
+}
 
-void HorizontalSpan(int x0, int x1, int y, uint8_t index) { FillBox({std::min(x0, x1), y, std::max(x0, x1), y}, index); }
+void HorizontalSpan(int x0, int x1, int y, uint8_t index)
+{
+    FillBox({std::min(x0, x1), y, std::max(x0, x1), y}, index);
+}
 
 // Bresenham's line, both end points drawn.
-void Line(int x0, int y0, int x1, int y1, uint8_t index) {
-  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    Plot(x0, y0, index);
-    if (x0 == x1 && y0 == y1) return;
-    int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
-  }
+void Line(int x0, int y0, int x1, int y1, uint8_t index)
+{
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        Plot(x0, y0, index);
+        if (x0 == x1 && y0 == y1)
+            return;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
 }
 
-void Rectangle(int x0, int y0, int x1, int y1, uint8_t index) {
-  Line(x0, y0, x1, y0, index);
-  Line(x1, y0, x1, y1, index);
-  Line(x1, y1, x0, y1, index);
-  Line(x0, y1, x0, y0, index);
+void Rectangle(int x0, int y0, int x1, int y1, uint8_t index)
+{
+    Line(x0, y0, x1, y0, index);
+    Line(x1, y0, x1, y1, index);
+    Line(x1, y1, x0, y1, index);
+    Line(x0, y1, x0, y0, index);
 }
 
 // The points of an ellipse's first quadrant from (0, ry) to (rx, 0), connected (midpoint method).
-std::vector<std::pair<int, int>> QuadrantPoints(int rx, int ry) {
-  std::vector<std::pair<int, int>> points;
-  if (ry == 0) {
-    for (int x = 0; x <= rx; ++x) points.emplace_back(x, 0);
+std::vector<std::pair<int, int>> QuadrantPoints(int rx, int ry)
+{
+    std::vector<std::pair<int, int>> points;
+    if (ry == 0) {
+        for (int x = 0; x <= rx; ++x)
+            points.emplace_back(x, 0);
+        return points;
+    }
+    double rx2 = double(rx) * rx, ry2 = double(ry) * ry;
+    int x = 0, y = ry;
+    double px = 0, py = 2 * rx2 * y;
+    double p = ry2 - rx2 * ry + 0.25 * rx2;
+    while (px < py) {
+        points.emplace_back(x, y);
+        ++x;
+        px += 2 * ry2;
+        if (p < 0) {
+            p += ry2 + px;
+        } else {
+            --y;
+            py -= 2 * rx2;
+            p += ry2 + px - py;
+        }
+    }
+    p = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
+    while (y >= 0) {
+        points.emplace_back(x, y);
+        --y;
+        py -= 2 * rx2;
+        if (p > 0) {
+            p += rx2 - py;
+        } else {
+            ++x;
+            px += 2 * ry2;
+            p += rx2 - py + px;
+        }
+    }
     return points;
-  }
-  double rx2 = double(rx) * rx, ry2 = double(ry) * ry;
-  int x = 0, y = ry;
-  double px = 0, py = 2 * rx2 * y;
-  double p = ry2 - rx2 * ry + 0.25 * rx2;
-  while (px < py) {
-    points.emplace_back(x, y);
-    ++x;
-    px += 2 * ry2;
-    if (p < 0) {
-      p += ry2 + px;
-    } else {
-      --y;
-      py -= 2 * rx2;
-      p += ry2 + px - py;
-    }
-  }
-  p = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
-  while (y >= 0) {
-    points.emplace_back(x, y);
-    --y;
-    py -= 2 * rx2;
-    if (p > 0) {
-      p += rx2 - py;
-    } else {
-      ++x;
-      px += 2 * ry2;
-      p += rx2 - py + px;
-    }
-  }
-  return points;
 }
 
-void Ellipse(int cx, int cy, int rx, int ry, bool filled, uint8_t index) {
-  rx = std::abs(rx);
-  ry = std::abs(ry);
-  auto points = QuadrantPoints(rx, ry);
-  if (filled) {
-    std::vector<int> extent(ry + 1, 0);
-    for (auto [x, y] : points) extent[y] = std::max(extent[y], x);
-    for (int y = 0; y <= ry; ++y) {
-      HorizontalSpan(cx - extent[y], cx + extent[y], cy - y, index);
-      if (y) HorizontalSpan(cx - extent[y], cx + extent[y], cy + y, index);
+void Ellipse(int cx, int cy, int rx, int ry, bool filled, uint8_t index)
+{
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    auto points = QuadrantPoints(rx, ry);
+    if (filled) {
+        std::vector<int> extent(ry + 1, 0);
+        for (auto [x, y] : points)
+            extent[y] = std::max(extent[y], x);
+        for (int y = 0; y <= ry; ++y) {
+            HorizontalSpan(cx - extent[y], cx + extent[y], cy - y, index);
+            if (y)
+                HorizontalSpan(cx - extent[y], cx + extent[y], cy + y, index);
+        }
+        return;
     }
-    return;
-  }
-  for (auto [x, y] : points) {
-    Plot(cx + x, cy + y, index);
-    Plot(cx - x, cy + y, index);
-    Plot(cx + x, cy - y, index);
-    Plot(cx - x, cy - y, index);
-  }
+    for (auto [x, y] : points) {
+        Plot(cx + x, cy + y, index);
+        Plot(cx - x, cy + y, index);
+        Plot(cx + x, cy - y, index);
+        Plot(cx - x, cy - y, index);
+    }
 }
 
 // A glyph's set pixels, within the clip and the given bounds.
-void DrawGlyph(const TGlyph& glyph, int rows, int x, int y, uint8_t index, const TPixelBox& bounds) {
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < glyph.Width; ++c)
-      if (glyph.Set(c, r) && bounds.Contains(x + c, y + r)) Plot(x + c, y + r, index);
+void DrawGlyph(const TGlyph& glyph, int rows, int x, int y, uint8_t index, const TPixelBox& bounds)
+{
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < glyph.Width; ++c)
+            if (glyph.Set(c, r) && bounds.Contains(x + c, y + r))
+                Plot(x + c, y + r, index);
 }
 
 // Texts break into lines at carriage returns; line feeds are ignored.
 template <typename LineFn>
-void ForEachLine(const char* text, LineFn&& fn) {
-  if (!text) return;
-  std::string line;
-  int k = 0;
-  for (const char* p = text;; ++p) {
-    if (*p == '\r' || *p == '\0') {
-      fn(k++, line);
-      line.clear();
-      if (*p == '\0') return;
-    } else if (*p != '\n') {
-      line += *p;
+void ForEachLine(const char* text, LineFn&& fn)
+{
+    if (!text)
+        return;
+    std::string line;
+    int k = 0;
+    for (const char* p = text;; ++p) {
+        if (*p == '\r' || *p == '\0') {
+            fn(k++, line);
+            line.clear();
+            if (*p == '\0')
+                return;
+        } else if (*p != '\n') {
+            line += *p;
+        }
     }
-  }
 }
 
-void FontText(const char* text, int x, int y) {
-  const TFontFace& face = State().Font ? *State().Font : CellFontFace();
-  ForEachLine(text, [&](int k, const std::string& line) {
-    int cx = x;
-    for (unsigned char c : line) {
-      const TGlyph& glyph = face.Glyphs[c];
-      DrawGlyph(glyph, face.Height, cx, y + k * face.Height, State().Colour, WholeScreen);
-      cx += glyph.Width;
-    }
-  });
+void FontText(const char* text, int x, int y)
+{
+    const TFontFace& face = State().Font ? *State().Font : CellFontFace();
+    ForEachLine(text, [&](int k, const std::string& line) {
+        int cx = x;
+        for (unsigned char c : line) {
+            const TGlyph& glyph = face.Glyphs[c];
+            DrawGlyph(glyph, face.Height, cx, y + k * face.Height, State().Colour, WholeScreen);
+            cx += glyph.Width;
+        }
+    });
 }
 
-void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds) {
-  const TFontFace& face = CellFontFace();
-  for (size_t i = 0; i < line.size(); ++i)
-    DrawGlyph(face.Glyphs[static_cast<unsigned char>(line[i])], CellSize, (column + int(i)) * CellSize,
-              row * CellSize, index, bounds);
+void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds)
+{
+    const TFontFace& face = CellFontFace();
+    for (size_t i = 0; i < line.size(); ++i)
+        DrawGlyph(face.Glyphs[static_cast<unsigned char>(line[i])], CellSize,
+                  (column + int(i)) * CellSize, row * CellSize, index, bounds);
 }
 
-void TextBlock(int top, int left, int width, int height, const char* text) {
-  if (width <= 0 || height <= 0) return;
-  TPixelBox window = CellBox(top, left, width, height);
-  ForEachLine(text, [&](int k, const std::string& line) {
-    if (k < height) CellText(line.substr(0, static_cast<size_t>(width)), top + k, left, State().Colour, window);
-  });
+void TextBlock(int top, int left, int width, int height, const char* text)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    TPixelBox window = CellBox(top, left, width, height);
+    ForEachLine(text, [&](int k, const std::string& line) {
+        if (k < height)
+            CellText(line.substr(0, static_cast<size_t>(width)), top + k, left, State().Colour,
+                     window);
+    });
 }
 
 // The title bar takes the window's first two cell rows but their last pixel row; the title is
@@ -198,138 +236,157 @@ void TextBlock(int top, int left, int width, int height, const char* text) {
 constexpr int TitleBarHeight = 2 * CellSize - 1;
 constexpr int TitleTextOffset = 4;
 
-void TitledWindow(int top, int left, int bottom, int right, const char* title) {
-  uint8_t colour = State().Colour;
-  TPixelBox box = CellBox(top, left, right - left + 1, bottom - top + 1);
-  FillBox(box, BackgroundIndex);
-  Rectangle(box.X0, box.Y0, box.X1, box.Y1, colour);
-  Rectangle(box.X0 + 1, box.Y0 + 1, box.X1 - 1, box.Y1 - 1, colour);
-  FillBox({box.X0, box.Y0, box.X1, std::min(box.Y0 + TitleBarHeight - 1, box.Y1)}, colour);
-  std::string text = title ? title : "";
-  int width = box.X1 - box.X0 + 1;
-  if (int(text.size()) * CellSize > width) text.resize(static_cast<size_t>(width / CellSize));
-  int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
-  const TFontFace& face = CellFontFace();
-  for (size_t i = 0; i < text.size(); ++i)
-    DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize, box.Y0 + TitleTextOffset,
-              BackgroundIndex, box);
+void TitledWindow(int top, int left, int bottom, int right, const char* title)
+{
+    uint8_t colour = State().Colour;
+    TPixelBox box = CellBox(top, left, right - left + 1, bottom - top + 1);
+    FillBox(box, BackgroundIndex);
+    Rectangle(box.X0, box.Y0, box.X1, box.Y1, colour);
+    Rectangle(box.X0 + 1, box.Y0 + 1, box.X1 - 1, box.Y1 - 1, colour);
+    FillBox({box.X0, box.Y0, box.X1, std::min(box.Y0 + TitleBarHeight - 1, box.Y1)}, colour);
+    std::string text = title ? title : "";
+    int width = box.X1 - box.X0 + 1;
+    if (int(text.size()) * CellSize > width)
+        text.resize(static_cast<size_t>(width / CellSize));
+    int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
+    const TFontFace& face = CellFontFace();
+    for (size_t i = 0; i < text.size(); ++i)
+        DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize,
+                  box.Y0 + TitleTextOffset, BackgroundIndex, box);
 }
 
-void Dither(int top, int left, int width, int height, uint16_t pattern) {
-  TPixelBox box = Intersect(CellBox(top, left, width, height), State().Clip);
-  for (int y = box.Y0; y <= box.Y1; ++y) {
-    uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
-    for (int x = box.X0; x <= box.X1; ++x)
-      Screen().Row(y)[x] = ((bits >> (7 - x % 8)) & 1) ? State().Colour : BackgroundIndex;
-  }
+void Dither(int top, int left, int width, int height, uint16_t pattern)
+{
+    TPixelBox box = Intersect(CellBox(top, left, width, height), State().Clip);
+    for (int y = box.Y0; y <= box.Y1; ++y) {
+        uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
+        for (int x = box.X0; x <= box.X1; ++x)
+            Screen().Row(y)[x] = ((bits >> (7 - x % 8)) & 1) ? State().Colour : BackgroundIndex;
+    }
 }
 
 // A raised strip: the face in the drawing colour, lit on the left, shaded on the right.
-void EdgeStrip(int x, int y, int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  TPixelBox box{x, y, x + width - 1, y + height - 1};
-  FillBox(box, State().Colour);
-  FillBox({box.X0, box.Y0, box.X0, box.Y1}, 7);
-  FillBox({box.X1, box.Y0, box.X1, box.Y1}, 8);
+void EdgeStrip(int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    TPixelBox box{x, y, x + width - 1, y + height - 1};
+    FillBox(box, State().Colour);
+    FillBox({box.X0, box.Y0, box.X0, box.Y1}, 7);
+    FillBox({box.X1, box.Y0, box.X1, box.Y1}, 8);
 }
 
 // The driver's own button bar: a grey bar with a black border and the caption in black.
-void ButtonBar(int top, int left, int middle, const char* caption) {
-  TPixelBox box = CellBox(top, left, middle + 2, 2);
-  FillBox(box, 7);
-  Rectangle(box.X0, box.Y0, box.X1, box.Y1, 0);
-  std::string text = caption ? caption : "";
-  const TFontFace& face = CellFontFace();
-  for (size_t i = 0; i < text.size(); ++i)
-    DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, (left + 1 + int(i)) * CellSize,
-              top * CellSize + 4, 0, WholeScreen);
+void ButtonBar(int top, int left, int middle, const char* caption)
+{
+    TPixelBox box = CellBox(top, left, middle + 2, 2);
+    FillBox(box, 7);
+    Rectangle(box.X0, box.Y0, box.X1, box.Y1, 0);
+    std::string text = caption ? caption : "";
+    const TFontFace& face = CellFontFace();
+    for (size_t i = 0; i < text.size(); ++i)
+        DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
+                  (left + 1 + int(i)) * CellSize, top * CellSize + 4, 0, WholeScreen);
 }
 
 // Save and restore: cells clipped to the screen, pixels copied exactly.
 struct TCellRect {
-  int Top, Left, Width, Height;
+    int Top, Left, Width, Height;
 };
 
-TCellRect ClipCells(int top, int left, int width, int height) {
-  int bottom = std::min(top + height, ScreenRows), right = std::min(left + width, ScreenColumns);
-  top = std::max(top, 0);
-  left = std::max(left, 0);
-  return {top, left, std::max(right - left, 0), std::max(bottom - top, 0)};
+TCellRect ClipCells(int top, int left, int width, int height)
+{
+    int bottom = std::min(top + height, ScreenRows), right = std::min(left + width, ScreenColumns);
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    return {top, left, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-void Save(int top, int left, int width, int height, bool blank) {
-  TSaveBuffer& buffer = Buffers().back();
-  TCellRect r = ClipCells(top, left, width, height);
-  if (r.Width > buffer.Width || r.Height > buffer.Height) {
-    buffer.Valid = false;  // refused: the buffer is too small for the area
-    return;
-  }
-  int w = r.Width * CellSize, h = r.Height * CellSize;
-  buffer.Pixels.resize(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&buffer.Pixels[static_cast<size_t>(y) * w], Screen().Row(r.Top * CellSize + y) + r.Left * CellSize,
-                static_cast<size_t>(w));
-  buffer.SavedWidth = r.Width;
-  buffer.SavedHeight = r.Height;
-  buffer.Valid = true;
-  if (blank) Screen().Fill(CellBox(r.Top, r.Left, r.Width, r.Height), BackgroundIndex);
+void Save(int top, int left, int width, int height, bool blank)
+{
+    TSaveBuffer& buffer = Buffers().back();
+    TCellRect r = ClipCells(top, left, width, height);
+    if (r.Width > buffer.Width || r.Height > buffer.Height) {
+        buffer.Valid = false;  // refused: the buffer is too small for the area
+        return;
+    }
+    int w = r.Width * CellSize, h = r.Height * CellSize;
+    buffer.Pixels.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&buffer.Pixels[static_cast<size_t>(y) * w],
+                    Screen().Row(r.Top * CellSize + y) + r.Left * CellSize, static_cast<size_t>(w));
+    buffer.SavedWidth = r.Width;
+    buffer.SavedHeight = r.Height;
+    buffer.Valid = true;
+    if (blank)
+        Screen().Fill(CellBox(r.Top, r.Left, r.Width, r.Height), BackgroundIndex);
 }
 
-void Restore(int top, int left, int width, int height) {
-  const TSaveBuffer& buffer = Buffers().back();
-  if (!buffer.Valid) return;
-  TCellRect r = ClipCells(top, left, width, height);
-  int w = std::min(r.Width, buffer.SavedWidth) * CellSize, h = std::min(r.Height, buffer.SavedHeight) * CellSize;
-  int stride = buffer.SavedWidth * CellSize;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(Screen().Row(r.Top * CellSize + y) + r.Left * CellSize, &buffer.Pixels[static_cast<size_t>(y) * stride],
-                static_cast<size_t>(w));
+void Restore(int top, int left, int width, int height)
+{
+    const TSaveBuffer& buffer = Buffers().back();
+    if (!buffer.Valid)
+        return;
+    TCellRect r = ClipCells(top, left, width, height);
+    int w = std::min(r.Width, buffer.SavedWidth) * CellSize,
+        h = std::min(r.Height, buffer.SavedHeight) * CellSize;
+    int stride = buffer.SavedWidth * CellSize;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(Screen().Row(r.Top * CellSize + y) + r.Left * CellSize,
+                    &buffer.Pixels[static_cast<size_t>(y) * stride], static_cast<size_t>(w));
 }
 
 // A limit of FFFFh (or -1, the same 16 bits) is none: that side is the screen's edge.
-void SetClip(int left, int top, int right, int bottom) {
-  auto none = [](int limit) { return limit == NoClip || limit == -1; };
-  TPixelBox clip{none(left) ? 0 : left, none(top) ? 0 : top, none(right) ? ScreenWidth - 1 : right,
-                 none(bottom) ? ScreenHeight - 1 : bottom};
-  State().Clip = Intersect(clip, WholeScreen);
+void SetClip(int left, int top, int right, int bottom)
+{
+    auto none = [](int limit) { return limit == NoClip || limit == -1; };
+    TPixelBox clip{none(left) ? 0 : left, none(top) ? 0 : top,
+                   none(right) ? ScreenWidth - 1 : right, none(bottom) ? ScreenHeight - 1 : bottom};
+    State().Clip = Intersect(clip, WholeScreen);
 }
 
-int ColourRegister(uint8_t& reg, int value) {
-  if (value != 0x80) reg = static_cast<uint8_t>(value);
-  return reg;
+int ColourRegister(uint8_t& reg, int value)
+{
+    if (value != 0x80)
+        reg = static_cast<uint8_t>(value);
+    return reg;
 }
 
-TDriverCall Call(uint8_t service, std::initializer_list<int32_t> args = {}, const char* text = nullptr,
-                 const void* record = nullptr, void* out = nullptr) {
-  TDriverCall call;
-  call.Service = service;
-  std::copy(args.begin(), args.end(), call.Args.begin());
-  call.Text = text;
-  call.Record = record;
-  call.Out = out;
-  DriverInterrupt(call);
-  return call;
+TDriverCall Call(uint8_t service, std::initializer_list<int32_t> args = {},
+                 const char* text = nullptr, const void* record = nullptr, void* out = nullptr)
+{
+    TDriverCall call;
+    call.Service = service;
+    std::copy(args.begin(), args.end(), call.Args.begin());
+    call.Text = text;
+    call.Record = record;
+    call.Out = out;
+    DriverInterrupt(call);
+    return call;
 }
 
 }  // namespace
 
-void DriverService(TDriverCall& call) {
-  LogDriverCall(call);
-  TDriverState& s = State();
-  const auto& a = call.Args;
-  switch (call.Service) {
+void DriverService(TDriverCall& call)
+{
+    LogDriverCall(call);
+    TDriverState& s = State();
+    const auto& a = call.Args;
+    switch (call.Service) {
     case SvcClearCells: FillBox(CellBox(a[0], a[1], a[2], a[3]), BackgroundIndex); break;
     case SvcDitherCells: Dither(a[0], a[1], a[2], a[3], static_cast<uint16_t>(a[4])); break;
     case SvcService15h: {
-      std::string text = call.Text ? call.Text : "";
-      CellText(text, a[0] - 1, a[1] - 1, s.Colour, WholeScreen);
-      break;
+        std::string text = call.Text ? call.Text : "";
+        CellText(text, a[0] - 1, a[1] - 1, s.Colour, WholeScreen);
+        break;
     }
     case SvcSaveBlock: Save(a[0], a[1], a[2], a[3], true); break;
     case SvcRestoreBlock: Restore(a[0], a[1], a[2], a[3]); break;
     case SvcScreenFacts:
-      if (call.Out) *static_cast<TScreenFacts*>(call.Out) = {ScreenColumns, ScreenRows, ScreenWidth, ScreenHeight, ScreenColours};
-      break;
+        if (call.Out)
+            *static_cast<TScreenFacts*>(call.Out) = {ScreenColumns, ScreenRows, ScreenWidth,
+                                                     ScreenHeight, ScreenColours};
+        break;
     case SvcWindowMode: s.WindowMode = a[0]; break;
     case SvcSaveArea: Save(a[0], a[1], a[3] - a[1] + 1, a[2] - a[0] + 1, false); break;
     case SvcRestoreArea: Restore(a[0], a[1], a[3] - a[1] + 1, a[2] - a[0] + 1); break;
@@ -347,65 +404,91 @@ void DriverService(TDriverCall& call) {
     case SvcService92h:
     case SvcText: FontText(call.Text, a[0], a[1]); break;
     case SvcSelectFont: {
-      const auto* record = static_cast<const TFontRecord*>(call.Record);
-      s.Font = record && record->Name ? FindFontFace(record->Name) : nullptr;
-      break;
+        const auto* record = static_cast<const TFontRecord*>(call.Record);
+        s.Font = record && record->Name ? FindFontFace(record->Name) : nullptr;
+        break;
     }
     case SvcFillRect:
-      if (a[2] > 0 && a[3] > 0) FillBox({a[0], a[1], a[0] + a[2] - 1, a[1] + a[3] - 1}, BackgroundIndex);
-      break;
+        if (a[2] > 0 && a[3] > 0)
+            FillBox({a[0], a[1], a[0] + a[2] - 1, a[1] + a[3] - 1}, BackgroundIndex);
+        break;
     case SvcService9Ch: EdgeStrip(a[0], a[1], a[2], a[3]); break;
     case SvcServiceA3h:
-      if (call.Record) std::memcpy(s.ColourRegisters, call.Record, sizeof s.ColourRegisters);
-      break;
+        if (call.Record)
+            std::memcpy(s.ColourRegisters, call.Record, sizeof s.ColourRegisters);
+        break;
     case SvcServiceA4h:
-      if (call.Out) std::memcpy(call.Out, s.ColourRegisters, sizeof s.ColourRegisters);
-      break;
+        if (call.Out)
+            std::memcpy(call.Out, s.ColourRegisters, sizeof s.ColourRegisters);
+        break;
     case SvcAdapterMode: call.Result = 5; break;
     case SvcButtonBar: ButtonBar(a[0], a[1], a[2], call.Text); break;
     case SvcSetClip: SetClip(a[1], a[2], a[3], a[4]); break;
     case SvcFillRectColor:
-      if (a[3] > 0 && a[4] > 0) FillBox({a[1], a[2], a[1] + a[3] - 1, a[2] + a[4] - 1}, static_cast<uint8_t>(a[0] & 15));
-      break;
+        if (a[3] > 0 && a[4] > 0)
+            FillBox({a[1], a[2], a[1] + a[3] - 1, a[2] + a[4] - 1},
+                    static_cast<uint8_t>(a[0] & 15));
+        break;
     case SvcServiceC7h: call.Result = ColourRegister(s.RegisterC7, a[0]); break;
     case SvcServiceC8h: call.Result = ColourRegister(s.RegisterC8, a[0]); break;
     default: break;  // recorded in the log, no effect
-  }
+    }
 }
 
-void DrvClearCells(int top, int left, int width, int height) { Call(SvcClearCells, {top, left, width, height}); }
-void DrvDitherCells(int top, int left, int width, int height, uint16_t pattern) {
-  Call(SvcDitherCells, {top, left, width, height, pattern});
+void DrvClearCells(int top, int left, int width, int height)
+{
+    Call(SvcClearCells, {top, left, width, height});
 }
-void DrvService15h(int row, int column, int bank, uint16_t flags, const char* text) {
-  Call(SvcService15h, {row, column, bank, flags}, text);
+void DrvDitherCells(int top, int left, int width, int height, uint16_t pattern)
+{
+    Call(SvcDitherCells, {top, left, width, height, pattern});
 }
-void DrvSaveBlock(int top, int left, int width, int height) { Call(SvcSaveBlock, {top, left, width, height}); }
-void DrvRestoreBlock(int top, int left, int width, int height) { Call(SvcRestoreBlock, {top, left, width, height}); }
-TScreenFacts DrvScreenFacts() {
-  TScreenFacts facts{};
-  Call(SvcScreenFacts, {}, nullptr, nullptr, &facts);
-  return facts;
+void DrvService15h(int row, int column, int bank, uint16_t flags, const char* text)
+{
+    Call(SvcService15h, {row, column, bank, flags}, text);
+}
+void DrvSaveBlock(int top, int left, int width, int height)
+{
+    Call(SvcSaveBlock, {top, left, width, height});
+}
+void DrvRestoreBlock(int top, int left, int width, int height)
+{
+    Call(SvcRestoreBlock, {top, left, width, height});
+}
+TScreenFacts DrvScreenFacts()
+{
+    TScreenFacts facts{};
+    Call(SvcScreenFacts, {}, nullptr, nullptr, &facts);
+    return facts;
 }
 void DrvWindowMode(int mode) { Call(SvcWindowMode, {mode}); }
-void DrvSaveArea(int top, int left, int bottom, int right) { Call(SvcSaveArea, {top, left, bottom, right}); }
-void DrvRestoreArea(int top, int left, int bottom, int right) { Call(SvcRestoreArea, {top, left, bottom, right}); }
-void DrvTitledWindow(int style, int top, int left, int bottom, int right, const char* title) {
-  Call(SvcTitledWindow, {style, top, left, bottom, right}, title);
+void DrvSaveArea(int top, int left, int bottom, int right)
+{
+    Call(SvcSaveArea, {top, left, bottom, right});
+}
+void DrvRestoreArea(int top, int left, int bottom, int right)
+{
+    Call(SvcRestoreArea, {top, left, bottom, right});
+}
+void DrvTitledWindow(int style, int top, int left, int bottom, int right, const char* title)
+{
+    Call(SvcTitledWindow, {style, top, left, bottom, right}, title);
 }
 void DrvService2Dh(uint16_t first, uint16_t second) { Call(SvcService2Dh, {first, second}); }
 void DrvService42h(uint16_t value) { Call(SvcService42h, {value}); }
 void DrvSetColor(int index) { Call(SvcSetColor, {index}); }
 int DrvGetColor() { return Call(SvcGetColor).Result; }
-void DrvTextBlock(int top, int left, int width, int height, const char* text) {
-  Call(SvcTextBlock, {top, left, width, height}, text);
+void DrvTextBlock(int top, int left, int width, int height, const char* text)
+{
+    Call(SvcTextBlock, {top, left, width, height}, text);
 }
 void DrvLine(int x0, int y0, int x1, int y1) { Call(SvcLine, {x0, y0, x1, y1}); }
 void DrvRectangle(int x0, int y0, int x1, int y1) { Call(SvcRectangle, {x0, y0, x1, y1}); }
 void DrvService50h() { Call(SvcService50h); }
 const uint8_t* DrvService51h() { return static_cast<const uint8_t*>(Call(SvcService51h).Record); }
-void DrvEllipse(int centreX, int centreY, int radiusX, int radiusY, int style) {
-  Call(SvcEllipse, {centreX, centreY, radiusX, radiusY, style});
+void DrvEllipse(int centreX, int centreY, int radiusX, int radiusY, int style)
+{
+    Call(SvcEllipse, {centreX, centreY, radiusX, radiusY, style});
 }
 void DrvEndDirectDraw() { Call(SvcEndDirectDraw); }
 void DrvBeginDirectDraw() { Call(SvcBeginDirectDraw); }
@@ -413,75 +496,95 @@ void DrvEndText(int zero) { Call(SvcEndText, {zero}); }
 void DrvService89h(const char* text, int x, int y) { Call(SvcService89h, {x, y}, text); }
 void DrvService92h(const char* text, int x, int y) { Call(SvcService92h, {x, y}, text); }
 void DrvText(const char* text, int x, int y) { Call(SvcText, {x, y}, text); }
-void DrvSelectFont(const TFontRecord* font, int fontNumber) { Call(SvcSelectFont, {fontNumber}, nullptr, font); }
+void DrvSelectFont(const TFontRecord* font, int fontNumber)
+{
+    Call(SvcSelectFont, {fontNumber}, nullptr, font);
+}
 void DrvFillRect(int x, int y, int width, int height) { Call(SvcFillRect, {x, y, width, height}); }
-void DrvService9Ch(int x, int y, int width, int height) { Call(SvcService9Ch, {x, y, width, height}); }
+void DrvService9Ch(int x, int y, int width, int height)
+{
+    Call(SvcService9Ch, {x, y, width, height});
+}
 void DrvServiceA3h(const uint8_t values[8]) { Call(SvcServiceA3h, {}, nullptr, values); }
 void DrvServiceA4h(uint8_t values[8]) { Call(SvcServiceA4h, {}, nullptr, nullptr, values); }
 int DrvAdapterMode() { return Call(SvcAdapterMode).Result; }
 void DrvServiceAAh() { Call(SvcServiceAAh); }
 void DrvServiceABh() { Call(SvcServiceABh); }
-void DrvButtonBar(int top, int left, int middleCount, const char* caption, int bank) {
-  Call(SvcButtonBar, {top, left, middleCount, bank}, caption);
+void DrvButtonBar(int top, int left, int middleCount, const char* caption, int bank)
+{
+    Call(SvcButtonBar, {top, left, middleCount, bank}, caption);
 }
-void DrvSetClip(int mode, int left, int top, int right, int bottom) {
-  Call(SvcSetClip, {mode, left, top, right, bottom});
+void DrvSetClip(int mode, int left, int top, int right, int bottom)
+{
+    Call(SvcSetClip, {mode, left, top, right, bottom});
 }
-void DrvFillRectColor(int index, int x, int y, int width, int height) {
-  Call(SvcFillRectColor, {index, x, y, width, height});
+void DrvFillRectColor(int index, int x, int y, int width, int height)
+{
+    Call(SvcFillRectColor, {index, x, y, width, height});
 }
 int DrvServiceC7h(int value) { return Call(SvcServiceC7h, {value}).Result; }
 int DrvServiceC8h(int value) { return Call(SvcServiceC8h, {value}).Result; }
 
-void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox& clip) {
-  if (!picture.Bits || picture.Rows <= 0 || picture.Width <= 0 || picture.Planes <= 0) return;
-  TPixelBox box = Intersect(clip, WholeScreen);
-  int stride = (picture.Width + 7) / 8;
-  size_t planeSize = static_cast<size_t>(stride) * picture.Rows;
-  for (int r = 0; r < picture.Rows; ++r) {
-    for (int c = 0; c < picture.Width; ++c) {
-      if (!box.Contains(x + c, y + r)) continue;
-      size_t at = static_cast<size_t>(r) * stride + c / 8;
-      int bit = 7 - c % 8;
-      uint8_t index = 0;
-      if (picture.Planes == 1) {
-        index = ((picture.Bits[at] >> bit) & 1) ? 15 : 0;
-      } else {
-        for (int p = 0; p < std::min(picture.Planes, 4); ++p)
-          index |= static_cast<uint8_t>(((picture.Bits[p * planeSize + at] >> bit) & 1) << p);
-      }
-      Screen().Row(y + r)[x + c] = index;
+void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox& clip)
+{
+    if (!picture.Bits || picture.Rows <= 0 || picture.Width <= 0 || picture.Planes <= 0)
+        return;
+    TPixelBox box = Intersect(clip, WholeScreen);
+    int stride = (picture.Width + 7) / 8;
+    size_t planeSize = static_cast<size_t>(stride) * picture.Rows;
+    for (int r = 0; r < picture.Rows; ++r) {
+        for (int c = 0; c < picture.Width; ++c) {
+            if (!box.Contains(x + c, y + r))
+                continue;
+            size_t at = static_cast<size_t>(r) * stride + c / 8;
+            int bit = 7 - c % 8;
+            uint8_t index = 0;
+            if (picture.Planes == 1) {
+                index = ((picture.Bits[at] >> bit) & 1) ? 15 : 0;
+            } else {
+                for (int p = 0; p < std::min(picture.Planes, 4); ++p)
+                    index |=
+                        static_cast<uint8_t>(((picture.Bits[p * planeSize + at] >> bit) & 1) << p);
+            }
+            Screen().Row(y + r)[x + c] = index;
+        }
     }
-  }
 }
 
-bool PushSaveBuffer(int widthCells, int heightCells) {
-  if (widthCells <= 0 || heightCells <= 0) return false;
-  Buffers().emplace_back(std::min(widthCells, ScreenColumns), std::min(heightCells, ScreenRows));
-  return true;
+bool PushSaveBuffer(int widthCells, int heightCells)
+{
+    if (widthCells <= 0 || heightCells <= 0)
+        return false;
+    Buffers().emplace_back(std::min(widthCells, ScreenColumns), std::min(heightCells, ScreenRows));
+    return true;
 }
 
-void PopSaveBuffer() {
-  if (Buffers().size() > 1) Buffers().pop_back();
+void PopSaveBuffer()
+{
+    if (Buffers().size() > 1)
+        Buffers().pop_back();
 }
 
 int SaveBufferDepth() { return static_cast<int>(Buffers().size()) - 1; }
 
 // Memory the save buffers above the bottom one take, in paragraphs: 64 bytes a cell.
-uint32_t SaveBufferParagraphs() {
-  uint32_t cells = 0;
-  for (size_t i = 1; i < Buffers().size(); ++i) cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
-  return cells * 4;
+uint32_t SaveBufferParagraphs()
+{
+    uint32_t cells = 0;
+    for (size_t i = 1; i < Buffers().size(); ++i)
+        cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
+    return cells * 4;
 }
 
-void ResetMachine() {
-  Screen().Clear(BackgroundIndex);
-  Palette().Reset();
-  VideoMemory().Reset();
-  HerculesMemory().Reset();
-  CgaMemory().Reset();
-  State() = TDriverState{};
-  Buffers().assign(1, TSaveBuffer(ScreenColumns, ScreenRows));
-  ClearDriverLog();
-  ResetInterruptVectors();
+void ResetMachine()
+{
+    Screen().Clear(BackgroundIndex);
+    Palette().Reset();
+    VideoMemory().Reset();
+    HerculesMemory().Reset();
+    CgaMemory().Reset();
+    State() = TDriverState{};
+    Buffers().assign(1, TSaveBuffer(ScreenColumns, ScreenRows));
+    ClearDriverLog();
+    ResetInterruptVectors();
 }

@@ -8,7 +8,7 @@
 #include "platform/layout/Screen.h"
 
 struct TScreenFacts {
-  int Columns, Rows, Width, Height, Colours;
+    int Columns, Rows, Width, Height, Colours;
 };
 
 // 11h: the cells blanked to the background (index 15), whatever the drawing colour.
@@ -87,13 +87,13 @@ int DrvServiceC8h(int value);
 // Not a numbered service: the blit of a picture record at (x, y), opaque, clipped to the box
 // (and the screen).
 struct TPictureRecord {
-  int Rows = 0;
-  int Width = 0;
-  int Planes = 1;
-  // Planes one after another (plane 0 first), each Rows rows of (Width + 7) / 8 bytes, bit 7 of a
-  // byte the leftmost pixel. A pixel's index has bit k from plane k; a one-plane picture shows
-  // set bits as index 15 and clear bits as index 0.
-  const uint8_t* Bits = nullptr;
+    int Rows = 0;
+    int Width = 0;
+    int Planes = 1;
+    // Planes one after another (plane 0 first), each Rows rows of (Width + 7) / 8 bytes, bit 7 of a
+    // byte the leftmost pixel. A pixel's index has bit k from plane k; a one-plane picture shows
+    // set bits as index 15 and clear bits as index 0.
+    const uint8_t* Bits = nullptr;
 };
 void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox& clip);
 

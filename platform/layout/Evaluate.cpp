@@ -20,10 +20,7 @@ int16_t RtRealToInteger16(double Value)
     return static_cast<int16_t>(static_cast<uint16_t>(bits & 0xFFFFu));
 }
 
-static char Folded(char C)
-{
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
-}
+static char Folded(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
 
 bool RtTextEqual(std::string_view A, std::string_view B)
 {

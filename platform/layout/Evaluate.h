@@ -22,7 +22,7 @@ bool RtCompareTexts(std::string_view A, RtCompare Op, std::string_view B);
 
 enum class RtJoin { And, Or };
 struct RtTerm {
-    RtJoin Join;   // ignored on the first term
+    RtJoin Join;  // ignored on the first term
     bool Value;
 };
 // A condition list: the first result, then result := result AND/OR each next one,
@@ -31,10 +31,9 @@ bool RtTestConditions(std::initializer_list<RtTerm> Terms);
 
 // A text variable of a fixed maximum length: every store keeps at most that many
 // characters, and = compares as the run time does (letters without regard to case).
-class RtText
-{
+class RtText {
 public:
-    static constexpr std::size_t Width = 80;   // the run time's text width
+    static constexpr std::size_t Width = 80;  // the run time's text width
     explicit RtText(std::size_t MaxLength = Width) : max_(MaxLength) {}
     RtText(const RtText& Other) = default;
     RtText& operator=(const RtText& Other) { return *this = std::string_view(Other.text_); }
@@ -50,7 +49,10 @@ public:
     operator std::string_view() const { return text_; }
 
     friend bool operator==(const RtText& A, std::string_view B) { return RtTextEqual(A.text_, B); }
-    friend bool operator==(const RtText& A, const RtText& B) { return RtTextEqual(A.text_, B.text_); }
+    friend bool operator==(const RtText& A, const RtText& B)
+    {
+        return RtTextEqual(A.text_, B.text_);
+    }
     friend bool operator==(const RtText& A, const char* B) { return RtTextEqual(A.text_, B); }
 
 private:

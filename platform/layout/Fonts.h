@@ -10,27 +10,28 @@ const uint8_t* CellFontBits();
 
 // A font record as the program's store holds it: its name and the number handed to DrvSelectFont.
 struct TFontRecord {
-  const char* Name;
-  uint8_t Number;
+    const char* Name;
+    uint8_t Number;
 };
 
 // One glyph: Width pixels by the face's Height rows; Bits holds Height rows of (Width + 7) / 8
 // bytes, bit 7 of a byte the leftmost pixel. The advance is the width.
 struct TGlyph {
-  int Width = 0;
-  std::vector<uint8_t> Bits;
-  bool Set(int x, int y) const {
-    int stride = (Width + 7) / 8;
-    return (Bits[static_cast<size_t>(y) * stride + x / 8] >> (7 - x % 8)) & 1;
-  }
+    int Width = 0;
+    std::vector<uint8_t> Bits;
+    bool Set(int x, int y) const
+    {
+        int stride = (Width + 7) / 8;
+        return (Bits[static_cast<size_t>(y) * stride + x / 8] >> (7 - x % 8)) & 1;
+    }
 };
 
 // A named font, rendered once to 1-bit glyphs. A text drawn in it has its top-left corner at the
 // position given; lines of a text are Height rows apart.
 struct TFontFace {
-  std::string Name;
-  int Height = 0;
-  std::vector<TGlyph> Glyphs = std::vector<TGlyph>(256);
+    std::string Name;
+    int Height = 0;
+    std::vector<TGlyph> Glyphs = std::vector<TGlyph>(256);
 };
 
 // The faces of the named fonts; the presenter library fills them at start (LoadDriverFonts).
@@ -42,8 +43,8 @@ const TFontFace& CellFontFace();
 
 // The eight font names of the program's store, with the size each name gives.
 struct TFontName {
-  const char* Name;
-  int Size;  // the number in the name
+    const char* Name;
+    int Size;  // the number in the name
 };
 extern const TFontName DriverFontNames[8];
 

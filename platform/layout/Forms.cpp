@@ -10,13 +10,10 @@
 
 namespace {
 
-constexpr int InkIndex = 0;     // texts, boxes and marks
-constexpr int FocusIndex = 4;   // the focus frame, the focused box and the caret
+constexpr int InkIndex = 0;    // texts, boxes and marks
+constexpr int FocusIndex = 4;  // the focus frame, the focused box and the caret
 
-bool Selectable(const RtField& F)
-{
-    return F.Kind != RtFieldKind::Real;
-}
+bool Selectable(const RtField& F) { return F.Kind != RtFieldKind::Real; }
 
 bool Visible(const RtField& F)
 {
@@ -58,8 +55,7 @@ TPixelBox ChoiceBox(const RtForm& Form, const RtField& F, int Number)
 }
 
 // Keeps the drawing colour of the program while the engine draws.
-class ColourGuard
-{
+class ColourGuard {
 public:
     ColourGuard() : saved_(DrvGetColor()) {}
     ~ColourGuard() { DrvSetColor(saved_); }
@@ -114,20 +110,14 @@ void DrawField(const RtForm& Form, const RtField& F)
     case RtFieldKind::Text:
         DrawTextField(Form, F, F.Text ? F.Text->str() : std::string(), false, 0);
         break;
-    case RtFieldKind::Button:
-        DrawButton(Form, F);
-        break;
-    case RtFieldKind::Choice:
-        DrawChoice(Form, F);
-        break;
-    default:
-        break;
+    case RtFieldKind::Button: DrawButton(Form, F); break;
+    case RtFieldKind::Choice: DrawChoice(Form, F); break;
+    default: break;
     }
 }
 
 // A rectangle outline in the focus colour; the pixels under it come back when it goes.
-class FocusFrame
-{
+class FocusFrame {
 public:
     void Show(const TPixelBox& B)
     {
@@ -152,7 +142,8 @@ public:
     }
 
 private:
-    template <class Fn> void ForEachPixel(Fn F) const
+    template <class Fn>
+    void ForEachPixel(Fn F) const
     {
         for (int x = box_.X0; x <= box_.X1; ++x) {
             F(x, box_.Y0);
@@ -168,13 +159,9 @@ private:
     bool shown_ = false;
 };
 
-TPixelBox Grown(const TPixelBox& B, int By)
-{
-    return {B.X0 - By, B.Y0 - By, B.X1 + By, B.Y1 + By};
-}
+TPixelBox Grown(const TPixelBox& B, int By) { return {B.X0 - By, B.Y0 - By, B.X1 + By, B.Y1 + By}; }
 
-class FormRun
-{
+class FormRun {
 public:
     FormRun(RtForm& Form, int Mode, RtObjectRef& Result) : form_(Form), mode_(Mode), result_(Result)
     {
@@ -182,7 +169,8 @@ public:
             if (Selectable(Form.Fields[i]))
                 order_.push_back(i);
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const TPixelBox pa = FieldBox(Form, Form.Fields[a]), pb = FieldBox(Form, Form.Fields[b]);
+            const TPixelBox pa = FieldBox(Form, Form.Fields[a]),
+                            pb = FieldBox(Form, Form.Fields[b]);
             return pa.Y0 != pb.Y0 ? pa.Y0 < pb.Y0 : pa.X0 < pb.X0;
         });
     }
@@ -242,20 +230,15 @@ private:
     {
         const RtField& f = Current();
         switch (f.Kind) {
-        case RtFieldKind::Text:
-            DrawTextField(form_, f, edit_, true, cursor_);
-            break;
-        case RtFieldKind::Choice:
-        {
+        case RtFieldKind::Text: DrawTextField(form_, f, edit_, true, cursor_); break;
+        case RtFieldKind::Choice: {
             // Left of the mark stands what the program draws beside the choice.
-            TPixelBox b = Grown(ChoiceBox(form_, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2);
+            TPixelBox b = Grown(
+                ChoiceBox(form_, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2);
             b.X0 += 2;
             frame_.Show(b);
-        }
-            break;
-        default:
-            frame_.Show(Grown(FieldBox(form_, f), 1));
-            break;
+        } break;
+        default: frame_.Show(Grown(FieldBox(form_, f), 1)); break;
         }
     }
 
@@ -318,8 +301,7 @@ private:
             if (mode_ == RtFormEscape)
                 Escape();
             return;
-        case ScanTab:
-            return MoveFocus(focus_ + (E.Ascii == 0 ? -1 : 1));
+        case ScanTab: return MoveFocus(focus_ + (E.Ascii == 0 ? -1 : 1));
         case ScanEnter:
             if (text || choice)
                 return MoveFocus(focus_ + 1);
@@ -353,8 +335,7 @@ private:
             if (text && cursor_ < static_cast<int>(edit_.size()))
                 edit_.erase(cursor_, 1);
             return;
-        default:
-            break;
+        default: break;
         }
         Typed(f, E.Ascii);
     }
@@ -364,9 +345,10 @@ private:
         if (C < 0x20 || C == 0x7F)
             return;
         if (F.Kind == RtFieldKind::Text) {
-            const std::size_t max = F.Text ? F.Text->MaxLength() : static_cast<std::size_t>(F.Width);
+            const std::size_t max =
+                F.Text ? F.Text->MaxLength() : static_cast<std::size_t>(F.Width);
             if (edit_.size() >= max)
-                return;   // a key past the maximum length is refused
+                return;  // a key past the maximum length is refused
             edit_.insert(edit_.begin() + cursor_++, static_cast<char>(C));
         } else if (F.Kind == RtFieldKind::Choice) {
             if (C >= '1' && C <= '9')
@@ -409,7 +391,8 @@ private:
             if (f.Kind == RtFieldKind::Text) {
                 if (k != focus_)
                     MoveFocus(k);
-                cursor_ = std::clamp((X - 8 * CellColumn(form_, f)) / 8, 0, static_cast<int>(edit_.size()));
+                cursor_ = std::clamp((X - 8 * CellColumn(form_, f)) / 8, 0,
+                                     static_cast<int>(edit_.size()));
                 return;
             }
             armed_ = order_[k];
@@ -420,16 +403,16 @@ private:
     RtForm& form_;
     int mode_;
     RtObjectRef& result_;
-    std::vector<int> order_;   // selectable fields in reading order
-    int focus_ = 0;            // index into order_
+    std::vector<int> order_;  // selectable fields in reading order
+    int focus_ = 0;           // index into order_
     std::string original_, edit_;
     int cursor_ = 0;
     FocusFrame frame_;
-    int armed_ = -1;           // the button the mouse went down on
+    int armed_ = -1;  // the button the mouse went down on
     bool done_ = false;
 };
 
-} // namespace
+}  // namespace
 
 void RtShowForm(const RtForm& Form)
 {

@@ -17,14 +17,14 @@ enum class RtFieldKind {
 struct RtField {
     const char* Name;
     RtFieldKind Kind;
-    int Row, Column;        // cells from the placement; pixels (y, x) for an invisible button
-    int Width, Height;      // cells; pixels for an invisible button
+    int Row, Column;    // cells from the placement; pixels (y, x) for an invisible button
+    int Width, Height;  // cells; pixels for an invisible button
     const char* Caption = "";
-    RtText* Text = nullptr;      // text: its maximum length is the field's
+    RtText* Text = nullptr;  // text: its maximum length is the field's
     double* Real = nullptr;
     int* Choice = nullptr;
-    int ChoiceCount = 0;         // choice: numbered 1 to ChoiceCount
-    int ChoiceSpacing = 2;       // rows between two choices
+    int ChoiceCount = 0;    // choice: numbered 1 to ChoiceCount
+    int ChoiceSpacing = 2;  // rows between two choices
 };
 
 // Runs Stub whenever the form engine stores a new value into field Source.
@@ -36,7 +36,7 @@ struct RtLink {
 
 struct RtForm {
     const char* Name;
-    int PlaceRow = 0, PlaceColumn = 0;   // screen cell of the top-left corner
+    int PlaceRow = 0, PlaceColumn = 0;  // screen cell of the top-left corner
     std::vector<RtField> Fields;
     std::vector<RtLink> Links;
 };

@@ -1,11 +1,12 @@
 #include "platform/layout/Input.h"
 
-TInputEvent KeyEvent(uint8_t scan, uint8_t ascii) {
-  TInputEvent e;
-  e.Kind = TInputKind::Key;
-  e.Scan = scan;
-  e.Ascii = ascii;
-  return e;
+TInputEvent KeyEvent(uint8_t scan, uint8_t ascii)
+{
+    TInputEvent e;
+    e.Kind = TInputKind::Key;
+    e.Scan = scan;
+    e.Ascii = ascii;
+    return e;
 }
 
 TInputEvent KeyTab() { return KeyEvent(ScanTab, 9); }
@@ -19,68 +20,85 @@ TInputEvent KeyLeft() { return KeyEvent(ScanLeft, 0); }
 TInputEvent KeyRight() { return KeyEvent(ScanRight, 0); }
 TInputEvent KeyChar(char c) { return KeyEvent(0, static_cast<uint8_t>(c)); }
 
-static TInputEvent Mouse(TInputKind kind, int x, int y, int buttons) {
-  TInputEvent e;
-  e.Kind = kind;
-  e.X = x;
-  e.Y = y;
-  e.Buttons = buttons;
-  return e;
+static TInputEvent Mouse(TInputKind kind, int x, int y, int buttons)
+{
+    TInputEvent e;
+    e.Kind = kind;
+    e.X = x;
+    e.Y = y;
+    e.Buttons = buttons;
+    return e;
 }
 
-TInputEvent MouseMove(int x, int y, int buttons) { return Mouse(TInputKind::MouseMove, x, y, buttons); }
+TInputEvent MouseMove(int x, int y, int buttons)
+{
+    return Mouse(TInputKind::MouseMove, x, y, buttons);
+}
 TInputEvent MousePress(int x, int y) { return Mouse(TInputKind::MousePress, x, y, 1); }
 TInputEvent MouseRelease(int x, int y) { return Mouse(TInputKind::MouseRelease, x, y, 0); }
 
-TScriptedInput& TScriptedInput::Add(const TInputEvent& event) {
-  Events.push_back(event);
-  return *this;
+TScriptedInput& TScriptedInput::Add(const TInputEvent& event)
+{
+    Events.push_back(event);
+    return *this;
 }
 
-TScriptedInput& TScriptedInput::Type(const std::string& text) {
-  for (char c : text) Events.push_back(KeyChar(c));
-  return *this;
+TScriptedInput& TScriptedInput::Type(const std::string& text)
+{
+    for (char c : text)
+        Events.push_back(KeyChar(c));
+    return *this;
 }
 
-TScriptedInput& TScriptedInput::Click(int x, int y) {
-  Events.push_back(MousePress(x, y));
-  Events.push_back(MouseRelease(x, y));
-  return *this;
+TScriptedInput& TScriptedInput::Click(int x, int y)
+{
+    Events.push_back(MousePress(x, y));
+    Events.push_back(MouseRelease(x, y));
+    return *this;
 }
 
-TInputEvent TScriptedInput::WaitEvent() {
-  if (Events.empty())
-    throw TInputExhausted("scripted input ran out after " + std::to_string(Taken) +
-                          " events: the code under test waited for more input than the script holds");
-  TInputEvent e = Events.front();
-  Events.pop_front();
-  ++Taken;
-  return e;
+TInputEvent TScriptedInput::WaitEvent()
+{
+    if (Events.empty())
+        throw TInputExhausted(
+            "scripted input ran out after " + std::to_string(Taken) +
+            " events: the code under test waited for more input than the script holds");
+    TInputEvent e = Events.front();
+    Events.pop_front();
+    ++Taken;
+    return e;
 }
 
-bool TScriptedInput::PollEvent(TInputEvent& event) {
-  if (Events.empty()) return false;
-  event = WaitEvent();
-  return true;
+bool TScriptedInput::PollEvent(TInputEvent& event)
+{
+    if (Events.empty())
+        return false;
+    event = WaitEvent();
+    return true;
 }
 
 namespace {
-TInputSource*& Source() {
-  static TInputSource* source = nullptr;
-  return source;
+TInputSource*& Source()
+{
+    static TInputSource* source = nullptr;
+    return source;
 }
 
 // The source while none is set: every wait fails at once.
 class TNoInput : public TInputSource {
- public:
-  TInputEvent WaitEvent() override { throw TInputExhausted("no input source is set: nothing can be waited for"); }
-  bool PollEvent(TInputEvent&) override { return false; }
+public:
+    TInputEvent WaitEvent() override
+    {
+        throw TInputExhausted("no input source is set: nothing can be waited for");
+    }
+    bool PollEvent(TInputEvent&) override { return false; }
 };
 }  // namespace
 
 void SetInputSource(TInputSource* source) { Source() = source; }
 
-TInputSource& Input() {
-  static TNoInput none;
-  return Source() ? *Source() : none;
+TInputSource& Input()
+{
+    static TNoInput none;
+    return Source() ? *Source() : none;
 }

@@ -171,17 +171,15 @@ std::string IntegerText(int64_t Value, int Decimals, unsigned Options)
     return text + digits + cents;
 }
 
-} // namespace
+}  // namespace
 
 std::string RtFormatNumber(double Value, RtNumberType Type, int Decimals, unsigned Options)
 {
     switch (Type) {
-    case RtNumberType::Real:
-        return RealText(Value, Decimals, Options);
+    case RtNumberType::Real: return RealText(Value, Decimals, Options);
     case RtNumberType::Integer:
         return IntegerText(static_cast<int16_t>(RtRealToLong(Value) & 0xFFFF), Decimals, Options);
-    case RtNumberType::Long:
-        return IntegerText(RtRealToLong(Value), Decimals, Options);
+    case RtNumberType::Long: return IntegerText(RtRealToLong(Value), Decimals, Options);
     }
     return {};
 }

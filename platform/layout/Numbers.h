@@ -6,9 +6,9 @@
 enum class RtNumberType { Real, Integer, Long };
 
 // Option bits of RtFormatNumber (a caller's flag bits shifted up by one).
-constexpr unsigned RtNumGroup = 0x04;      // "," between every three integer digits
-constexpr unsigned RtNumMoney = 0x08;      // "$" form with two decimals
-constexpr unsigned RtNumExponent = 0x10;   // exponent form; decimals not applied
+constexpr unsigned RtNumGroup = 0x04;     // "," between every three integer digits
+constexpr unsigned RtNumMoney = 0x08;     // "$" form with two decimals
+constexpr unsigned RtNumExponent = 0x10;  // exponent form; decimals not applied
 
 // The value of a collected decimal text: digits, one ".", then an optional exponent of
 // up to three digits after "e" or "E"; a second "." ends the number. No digit gives 0.

@@ -9,7 +9,7 @@ namespace {
 
 RtScreenFacts Facts;
 int AnchorRows[RtAnchorCount];
-std::vector<RtCellWindow> Origins;   // above the implicit whole-screen entry
+std::vector<RtCellWindow> Origins;  // above the implicit whole-screen entry
 void DeriveAnchorRows(int Rows);
 const bool AnchorsSet = (DeriveAnchorRows(60), true);
 
@@ -69,24 +69,15 @@ void ClipAxis(int& Start, int& End, int Size)
     }
 }
 
-int SignedByte(int V)
-{
-    return static_cast<int8_t>(static_cast<uint8_t>(V & 0xFF));
-}
+int SignedByte(int V) { return static_cast<int8_t>(static_cast<uint8_t>(V & 0xFF)); }
 
-int SignedWord(int V)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(V & 0xFFFF));
-}
+int SignedWord(int V) { return static_cast<int16_t>(static_cast<uint16_t>(V & 0xFFFF)); }
 
-} // namespace
+}  // namespace
 
 const RtScreenFacts& RtFacts() { return Facts; }
 
-int RtAnchorRow(int Code)
-{
-    return AnchorRows[std::clamp(Code, 0, RtAnchorCount - 1)];
-}
+int RtAnchorRow(int Code) { return AnchorRows[std::clamp(Code, 0, RtAnchorCount - 1)]; }
 
 RtCellWindow RtMapCellWindow(uint16_t Word, int Top, int Left, int Bottom, int Right)
 {
@@ -120,10 +111,7 @@ TPixelBox RtMapPixelBox(uint16_t Word, int X0, int Y0, int X1, int Y1)
     return box;
 }
 
-void RtPushOrigin(const RtCellWindow& Window)
-{
-    Origins.push_back(Window);
-}
+void RtPushOrigin(const RtCellWindow& Window) { Origins.push_back(Window); }
 
 void RtPopOrigin()
 {
@@ -142,15 +130,9 @@ const RtCellWindow& RtOrigin()
 
 int RtOriginDepth() { return static_cast<int>(Origins.size()); }
 
-bool RtAllocSaveBuffer(int Width, int Height)
-{
-    return PushSaveBuffer(Width, Height);
-}
+bool RtAllocSaveBuffer(int Width, int Height) { return PushSaveBuffer(Width, Height); }
 
-void RtFreeSaveBuffer()
-{
-    PopSaveBuffer();
-}
+void RtFreeSaveBuffer() { PopSaveBuffer(); }
 
 void RtShowPicture(const TPixelBox& Box, const TPictureRecord& Picture)
 {

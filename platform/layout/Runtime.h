@@ -45,7 +45,7 @@ TPixelBox RtMapPixelBox(uint16_t Anchor, int X0, int Y0, int X1, int Y1);
 void RtPushOrigin(const RtCellWindow& Window);
 void RtPopOrigin();
 const RtCellWindow& RtOrigin();
-int RtOriginDepth();   // entries above the bottom one
+int RtOriginDepth();  // entries above the bottom one
 
 // The save-buffer stack: a buffer of Width x Height cells selected for the driver's save
 // and restore services; RtFreeSaveBuffer frees the newest and selects the one before.

@@ -4,59 +4,72 @@
 
 TScreen::TScreen() { Clear(BackgroundIndex); }
 
-uint8_t TScreen::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return 0;
-  return Row(y)[x];
+uint8_t TScreen::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight)
+        return 0;
+    return Row(y)[x];
 }
 
-void TScreen::SetPixel(int x, int y, uint8_t index) {
-  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
-  Row(y)[x] = index & 15;
+void TScreen::SetPixel(int x, int y, uint8_t index)
+{
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight)
+        return;
+    Row(y)[x] = index & 15;
 }
 
-void TScreen::Fill(const TPixelBox& box, uint8_t index) {
-  int x0 = std::max(box.X0, 0), x1 = std::min(box.X1, ScreenWidth - 1);
-  int y0 = std::max(box.Y0, 0), y1 = std::min(box.Y1, ScreenHeight - 1);
-  if (x1 < x0 || y1 < y0) return;
-  for (int y = y0; y <= y1; ++y) std::fill(Row(y) + x0, Row(y) + x1 + 1, static_cast<uint8_t>(index & 15));
+void TScreen::Fill(const TPixelBox& box, uint8_t index)
+{
+    int x0 = std::max(box.X0, 0), x1 = std::min(box.X1, ScreenWidth - 1);
+    int y0 = std::max(box.Y0, 0), y1 = std::min(box.Y1, ScreenHeight - 1);
+    if (x1 < x0 || y1 < y0)
+        return;
+    for (int y = y0; y <= y1; ++y)
+        std::fill(Row(y) + x0, Row(y) + x1 + 1, static_cast<uint8_t>(index & 15));
 }
 
 void TScreen::Clear(uint8_t index) { Pixels.fill(index & 15); }
 
 // The EGA's default palette registers: the sixteen CGA colours, brown through 14h.
-static constexpr std::array<uint8_t, 16> DefaultRegisters = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-                                                             0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+static constexpr std::array<uint8_t, 16> DefaultRegisters = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 TPalette::TPalette() { Reset(); }
 
 void TPalette::Reset() { Registers = DefaultRegisters; }
 
-uint32_t TPalette::EgaRgb(uint8_t value) {
-  // Bits 5, 4, 3 are the secondary (1/3 intensity) red, green, blue; bits 2, 1, 0 the primary (2/3).
-  auto level = [value](int primary, int secondary) -> uint32_t {
-    return 0xAA * ((value >> primary) & 1) + 0x55 * ((value >> secondary) & 1);
-  };
-  return 0xFF000000u | (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
+uint32_t TPalette::EgaRgb(uint8_t value)
+{
+    // Bits 5, 4, 3 are the secondary (1/3 intensity) red, green, blue; bits 2, 1, 0 the primary (2/3).
+    auto level = [value](int primary, int secondary) -> uint32_t {
+        return 0xAA * ((value >> primary) & 1) + 0x55 * ((value >> secondary) & 1);
+    };
+    return 0xFF000000u | (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
 }
 
 uint32_t TPalette::Rgb(int index) const { return EgaRgb(Registers[index & 15]); }
 
-TScreen& Screen() {
-  static TScreen screen;
-  return screen;
+TScreen& Screen()
+{
+    static TScreen screen;
+    return screen;
 }
 
-TPalette& Palette() {
-  static TPalette palette;
-  return palette;
+TPalette& Palette()
+{
+    static TPalette palette;
+    return palette;
 }
 
-void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride) {
-  uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = palette.Rgb(i);
-  for (int y = 0; y < ScreenHeight; ++y) {
-    const uint8_t* src = screen.Row(y);
-    uint32_t* out = dest + static_cast<size_t>(y) * stride;
-    for (int x = 0; x < ScreenWidth; ++x) out[x] = colours[src[x]];
-  }
+void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride)
+{
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i)
+        colours[i] = palette.Rgb(i);
+    for (int y = 0; y < ScreenHeight; ++y) {
+        const uint8_t* src = screen.Row(y);
+        uint32_t* out = dest + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < ScreenWidth; ++x)
+            out[x] = colours[src[x]];
+    }
 }

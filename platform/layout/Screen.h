@@ -15,44 +15,44 @@ constexpr uint8_t BackgroundIndex = 15;
 
 // A rectangle of pixels, both corners included.
 struct TPixelBox {
-  int X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
-  bool Empty() const { return X1 < X0 || Y1 < Y0; }
-  bool Contains(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
+    int X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+    bool Empty() const { return X1 < X0 || Y1 < Y0; }
+    bool Contains(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
 
 class TScreen {
- public:
-  TScreen();
+public:
+    TScreen();
 
-  uint8_t Pixel(int x, int y) const;       // index 0 outside the screen
-  void SetPixel(int x, int y, uint8_t index);  // ignored outside the screen
-  // Fills the box (clipped to the screen) with one index.
-  void Fill(const TPixelBox& box, uint8_t index);
-  void Clear(uint8_t index);
+    uint8_t Pixel(int x, int y) const;           // index 0 outside the screen
+    void SetPixel(int x, int y, uint8_t index);  // ignored outside the screen
+    // Fills the box (clipped to the screen) with one index.
+    void Fill(const TPixelBox& box, uint8_t index);
+    void Clear(uint8_t index);
 
-  const uint8_t* Data() const { return Pixels.data(); }
-  uint8_t* Data() { return Pixels.data(); }
-  uint8_t* Row(int y) { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
-  const uint8_t* Row(int y) const { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Data() const { return Pixels.data(); }
+    uint8_t* Data() { return Pixels.data(); }
+    uint8_t* Row(int y) { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Row(int y) const { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
 
- private:
-  std::array<uint8_t, ScreenWidth * ScreenHeight> Pixels;
+private:
+    std::array<uint8_t, ScreenWidth * ScreenHeight> Pixels;
 };
 
 // The attribute controller's sixteen palette registers: index -> 6-bit EGA colour (--rgbRGB).
 class TPalette {
- public:
-  TPalette();
-  void Reset();  // the default 16-colour palette
-  uint8_t Register(int index) const { return Registers[index & 15]; }
-  void SetRegister(int index, uint8_t value) { Registers[index & 15] = value & 0x3F; }
-  // 0xFFRRGGBB of a colour index through the present registers.
-  uint32_t Rgb(int index) const;
-  // 0xFFRRGGBB of a 6-bit EGA colour value.
-  static uint32_t EgaRgb(uint8_t value);
+public:
+    TPalette();
+    void Reset();  // the default 16-colour palette
+    uint8_t Register(int index) const { return Registers[index & 15]; }
+    void SetRegister(int index, uint8_t value) { Registers[index & 15] = value & 0x3F; }
+    // 0xFFRRGGBB of a colour index through the present registers.
+    uint32_t Rgb(int index) const;
+    // 0xFFRRGGBB of a 6-bit EGA colour value.
+    static uint32_t EgaRgb(uint8_t value);
 
- private:
-  std::array<uint8_t, 16> Registers;
+private:
+    std::array<uint8_t, 16> Registers;
 };
 
 // The machine's one screen and palette.

@@ -13,27 +13,27 @@ constexpr uint32_t VideoBytesPerRow = 80;
 constexpr uint32_t VideoPlaneSize = VideoBytesPerRow * 480;
 
 class TVideoMemory {
- public:
-  void Reset();
-  // Port output and input (OUT/IN of a byte).
-  void Out(uint16_t port, uint8_t value);
-  uint8_t In(uint16_t port) const;
-  // Byte access at an offset of segment A000h; offsets past the screen are ignored (read 0).
-  void Write(uint32_t offset, uint8_t value);
-  uint8_t Read(uint32_t offset) const;
+public:
+    void Reset();
+    // Port output and input (OUT/IN of a byte).
+    void Out(uint16_t port, uint8_t value);
+    uint8_t In(uint16_t port) const;
+    // Byte access at an offset of segment A000h; offsets past the screen are ignored (read 0).
+    void Write(uint32_t offset, uint8_t value);
+    uint8_t Read(uint32_t offset) const;
 
-  uint8_t MapMask() const { return SeqMapMask; }
-  uint8_t ReadMapSelect() const { return GcReadMap; }
+    uint8_t MapMask() const { return SeqMapMask; }
+    uint8_t ReadMapSelect() const { return GcReadMap; }
 
- private:
-  uint8_t SeqIndex = 0;
-  uint8_t SeqMapMask = 0x0F;
-  uint32_t FullMapMask = 0xFFFFFFFF;
-  uint8_t GcIndex = 0;
-  uint8_t GcReadMap = 0;
-  uint8_t GcMode = 0;
-  uint8_t GcColorCompare = 0;
-  uint8_t GcColorDontCare = 0x0F;
+private:
+    uint8_t SeqIndex = 0;
+    uint8_t SeqMapMask = 0x0F;
+    uint32_t FullMapMask = 0xFFFFFFFF;
+    uint8_t GcIndex = 0;
+    uint8_t GcReadMap = 0;
+    uint8_t GcMode = 0;
+    uint8_t GcColorCompare = 0;
+    uint8_t GcColorDontCare = 0x0F;
 };
 
 TVideoMemory& VideoMemory();
@@ -42,15 +42,19 @@ TVideoMemory& VideoMemory();
 // banks) graphics memories: one bit a pixel, bit 7 the leftmost. Plain bytes, shown nowhere: the
 // emulated display is a VGA, and only the modules that also support these adapters write them.
 class TBankedVideoMemory {
- public:
-  explicit TBankedVideoMemory(uint32_t size) : Bytes(size) {}
-  void Reset() { Bytes.assign(Bytes.size(), 0); }
-  // Offsets past the memory are ignored (read 0).
-  void Write(uint32_t offset, uint8_t value) { if (offset < Bytes.size()) Bytes[offset] = value; }
-  uint8_t Read(uint32_t offset) const { return offset < Bytes.size() ? Bytes[offset] : 0; }
+public:
+    explicit TBankedVideoMemory(uint32_t size) : Bytes(size) {}
+    void Reset() { Bytes.assign(Bytes.size(), 0); }
+    // Offsets past the memory are ignored (read 0).
+    void Write(uint32_t offset, uint8_t value)
+    {
+        if (offset < Bytes.size())
+            Bytes[offset] = value;
+    }
+    uint8_t Read(uint32_t offset) const { return offset < Bytes.size() ? Bytes[offset] : 0; }
 
- private:
-  std::vector<uint8_t> Bytes;
+private:
+    std::vector<uint8_t> Bytes;
 };
 
 TBankedVideoMemory& HerculesMemory();  // 8000h bytes

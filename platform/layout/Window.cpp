@@ -26,247 +26,292 @@ namespace {
 
 // The free fonts that stand in for the driver's named fonts: file, pixel size, stretch (percent).
 struct TFontSource {
-  const char* File;
-  int PixelSize;
-  int Stretch;
+    const char* File;
+    int PixelSize;
+    int Stretch;
 };
 constexpr const char* Sans = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-constexpr const char* Narrow = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
+constexpr const char* Narrow =
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
 constexpr const char* SerifBold = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
 constexpr const char* Display = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 // The sizes keep the program's texts within the clip boxes it gives them ("READY" within 52
 // pixels, the spaced maker's name within 148).
 const std::map<std::string, TFontSource> FontSources = {
-    {"Helv Normal 12", {Sans, 12, 100}},      {"Helv Normal 8", {Sans, 8, 100}},
+    {"Helv Normal 12", {Sans, 12, 100}},       {"Helv Normal 8", {Sans, 8, 100}},
     {"Tms Rmn Bold 16", {SerifBold, 16, 100}}, {"Helv Narrow 8pt", {Narrow, 11, 100}},
-    {"Helv Narrow 24", {Narrow, 18, 100}},    {"Helv Narrow 12", {Narrow, 12, 100}},
+    {"Helv Narrow 24", {Narrow, 18, 100}},     {"Helv Narrow 12", {Narrow, 12, 100}},
     {"Tms Rmn Bold 12", {SerifBold, 12, 100}}, {"Parthenon 24", {Display, 22, 72}},
 };
 
 // An application made here lives to the end of the process: destroying it among the static
 // destructors would outlive Qt's own thread storage.
-void EnsureApplication(int& argc, char** argv) {
-  if (QCoreApplication::instance()) return;
-  if (!CanOpenDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  new QApplication(argc, argv);
+void EnsureApplication(int& argc, char** argv)
+{
+    if (QCoreApplication::instance())
+        return;
+    if (!CanOpenDisplay())
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    new QApplication(argc, argv);
 }
 
 // One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
-TFontFace RenderFace(const std::string& name, const QString& family, const TFontSource& source) {
-  QFont font(family);
-  font.setPixelSize(source.PixelSize);
-  font.setBold(std::string(source.File).find("Bold") != std::string::npos);
-  if (source.Stretch != 100) font.setStretch(source.Stretch);
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-  font.setHintingPreference(QFont::PreferFullHinting);
-  font.setKerning(false);
-  QFontMetrics metrics(font);
-  int baseline = metrics.capHeight() + 1;
-  TFontFace face;
-  face.Name = name;
-  face.Height = baseline + metrics.descent();
-  for (int c = 32; c < 256; ++c) {
-    if (c == 127) continue;
-    QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<uint8_t>(c)))));
-    int width = metrics.horizontalAdvance(text);
-    if (width <= 0) continue;
-    QImage image(width, face.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      painter.setFont(font);
-      painter.setPen(Qt::black);
-      painter.drawText(0, baseline, text);
+TFontFace RenderFace(const std::string& name, const QString& family, const TFontSource& source)
+{
+    QFont font(family);
+    font.setPixelSize(source.PixelSize);
+    font.setBold(std::string(source.File).find("Bold") != std::string::npos);
+    if (source.Stretch != 100)
+        font.setStretch(source.Stretch);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    QFontMetrics metrics(font);
+    int baseline = metrics.capHeight() + 1;
+    TFontFace face;
+    face.Name = name;
+    face.Height = baseline + metrics.descent();
+    for (int c = 32; c < 256; ++c) {
+        if (c == 127)
+            continue;
+        QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<uint8_t>(c)))));
+        int width = metrics.horizontalAdvance(text);
+        if (width <= 0)
+            continue;
+        QImage image(width, face.Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(0, baseline, text);
+        }
+        TGlyph& glyph = face.Glyphs[c];
+        glyph.Width = width;
+        int stride = (width + 7) / 8;
+        glyph.Bits.assign(static_cast<size_t>(stride) * face.Height, 0);
+        for (int y = 0; y < face.Height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
     }
-    TGlyph& glyph = face.Glyphs[c];
-    glyph.Width = width;
-    int stride = (width + 7) / 8;
-    glyph.Bits.assign(static_cast<size_t>(stride) * face.Height, 0);
-    for (int y = 0; y < face.Height; ++y)
-      for (int x = 0; x < width; ++x)
-        if (qGray(image.pixel(x, y)) < 128) glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
-  }
-  return face;
+    return face;
 }
 
-QImage ScreenImage() {
-  QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-  PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4);
-  return image;
+QImage ScreenImage()
+{
+    QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(image.bits()),
+                  image.bytesPerLine() / 4);
+    return image;
 }
 
 // Code page 437 byte of a typed character, 0 where the code page has none.
-uint8_t Cp437Of(char32_t code) {
-  static const std::map<char32_t, uint8_t> bytes = [] {
-    std::map<char32_t, uint8_t> m;
-    for (int c = 255; c >= 32; --c) m[Cp437ToUnicode(static_cast<uint8_t>(c))] = static_cast<uint8_t>(c);
-    return m;
-  }();
-  auto it = bytes.find(code);
-  return it == bytes.end() ? 0 : it->second;
+uint8_t Cp437Of(char32_t code)
+{
+    static const std::map<char32_t, uint8_t> bytes = [] {
+        std::map<char32_t, uint8_t> m;
+        for (int c = 255; c >= 32; --c)
+            m[Cp437ToUnicode(static_cast<uint8_t>(c))] = static_cast<uint8_t>(c);
+        return m;
+    }();
+    auto it = bytes.find(code);
+    return it == bytes.end() ? 0 : it->second;
 }
 
 class TMachineWidget final : public QWidget, public TInputSource {
- public:
-  TMachineWidget() : Image(ScreenWidth, ScreenHeight, QImage::Format_RGB32) {
-    setWindowTitle("Ambrith");
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setMinimumSize(ScreenWidth, ScreenHeight);
-    int scale = 1;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      QSize room = screen->availableSize() * 9 / 10;
-      scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
+public:
+    TMachineWidget() : Image(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
+    {
+        setWindowTitle("Ambrith");
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        setMinimumSize(ScreenWidth, ScreenHeight);
+        int scale = 1;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QSize room = screen->availableSize() * 9 / 10;
+            scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
+        }
+        resize(ScreenWidth * scale, ScreenHeight * scale);
     }
-    resize(ScreenWidth * scale, ScreenHeight * scale);
-  }
 
-  TInputEvent WaitEvent() override {
-    while (Queue.empty()) {
-      if (Closed) throw TMachineClosed("the machine's window was closed");
-      update();
-      QEventLoop loop;
-      Loop = &loop;
-      loop.exec();
-      Loop = nullptr;
+    TInputEvent WaitEvent() override
+    {
+        while (Queue.empty()) {
+            if (Closed)
+                throw TMachineClosed("the machine's window was closed");
+            update();
+            QEventLoop loop;
+            Loop = &loop;
+            loop.exec();
+            Loop = nullptr;
+        }
+        TInputEvent event = Queue.front();
+        Queue.pop_front();
+        return event;
     }
-    TInputEvent event = Queue.front();
-    Queue.pop_front();
-    return event;
-  }
 
-  bool PollEvent(TInputEvent& event) override {
-    update();
-    QCoreApplication::processEvents();
-    if (Queue.empty()) return false;
-    event = Queue.front();
-    Queue.pop_front();
-    return true;
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(Image.bits()), Image.bytesPerLine() / 4);
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(Placement(), Image);
-  }
-
-  void keyPressEvent(QKeyEvent* e) override {
-    bool shift = e->modifiers() & Qt::ShiftModifier;
-    switch (e->key()) {
-      case Qt::Key_Tab: Push(shift ? KeyShiftTab() : KeyTab()); return;
-      case Qt::Key_Backtab: Push(KeyShiftTab()); return;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: Push(KeyEnter()); return;
-      case Qt::Key_Escape: Push(KeyEscape()); return;
-      case Qt::Key_Backspace: Push(KeyBackspace()); return;
-      case Qt::Key_Up: Push(KeyUp()); return;
-      case Qt::Key_Down: Push(KeyDown()); return;
-      case Qt::Key_Left: Push(KeyLeft()); return;
-      case Qt::Key_Right: Push(KeyRight()); return;
-      case Qt::Key_Home: Push(KeyEvent(ScanHome, 0)); return;
-      case Qt::Key_End: Push(KeyEvent(ScanEnd, 0)); return;
-      case Qt::Key_Delete: Push(KeyEvent(ScanDelete, 0)); return;
-      default: break;
+    bool PollEvent(TInputEvent& event) override
+    {
+        update();
+        QCoreApplication::processEvents();
+        if (Queue.empty())
+            return false;
+        event = Queue.front();
+        Queue.pop_front();
+        return true;
     }
-    QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() >= 32)
-      if (uint8_t c = Cp437Of(text[0].unicode())) Push(KeyChar(static_cast<char>(c)));
-  }
 
-  void mouseMoveEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseMove, e); }
-  void mousePressEvent(QMouseEvent* e) override { PushMouse(TInputKind::MousePress, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseRelease, e); }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(Image.bits()),
+                      Image.bytesPerLine() / 4);
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.drawImage(Placement(), Image);
+    }
 
-  void closeEvent(QCloseEvent* e) override {
-    Closed = true;
-    if (Loop) Loop->quit();
-    e->accept();
-  }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        bool shift = e->modifiers() & Qt::ShiftModifier;
+        switch (e->key()) {
+        case Qt::Key_Tab: Push(shift ? KeyShiftTab() : KeyTab()); return;
+        case Qt::Key_Backtab: Push(KeyShiftTab()); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Push(KeyEnter()); return;
+        case Qt::Key_Escape: Push(KeyEscape()); return;
+        case Qt::Key_Backspace: Push(KeyBackspace()); return;
+        case Qt::Key_Up: Push(KeyUp()); return;
+        case Qt::Key_Down: Push(KeyDown()); return;
+        case Qt::Key_Left: Push(KeyLeft()); return;
+        case Qt::Key_Right: Push(KeyRight()); return;
+        case Qt::Key_Home: Push(KeyEvent(ScanHome, 0)); return;
+        case Qt::Key_End: Push(KeyEvent(ScanEnd, 0)); return;
+        case Qt::Key_Delete: Push(KeyEvent(ScanDelete, 0)); return;
+        default: break;
+        }
+        QString text = e->text();
+        if (text.size() == 1 && text[0].unicode() >= 32)
+            if (uint8_t c = Cp437Of(text[0].unicode()))
+                Push(KeyChar(static_cast<char>(c)));
+    }
 
- private:
-  // The screen integer-scaled and centred; the 640 x 480 screen keeps its 4:3 shape.
-  QRect Placement() const {
-    int scale = std::max(1, std::min(width() / ScreenWidth, height() / ScreenHeight));
-    int w = ScreenWidth * scale, h = ScreenHeight * scale;
-    return {(width() - w) / 2, (height() - h) / 2, w, h};
-  }
+    void mouseMoveEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseMove, e); }
+    void mousePressEvent(QMouseEvent* e) override { PushMouse(TInputKind::MousePress, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseRelease, e); }
 
-  void Push(const TInputEvent& event) {
-    Queue.push_back(event);
-    if (Loop) Loop->quit();
-  }
+    void closeEvent(QCloseEvent* e) override
+    {
+        Closed = true;
+        if (Loop)
+            Loop->quit();
+        e->accept();
+    }
 
-  void PushMouse(TInputKind kind, QMouseEvent* e) {
-    QRect place = Placement();
-    QPoint p = e->position().toPoint() - place.topLeft();
-    int scale = place.width() / ScreenWidth;
-    int x = p.x() / scale, y = p.y() / scale;
-    if (p.x() < 0 || p.y() < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
-    int buttons = ((e->buttons() & Qt::LeftButton) ? 1 : 0) | ((e->buttons() & Qt::RightButton) ? 2 : 0);
-    TInputEvent event;
-    event.Kind = kind;
-    event.X = x;
-    event.Y = y;
-    event.Buttons = buttons;
-    Push(event);
-  }
+private:
+    // The screen integer-scaled and centred; the 640 x 480 screen keeps its 4:3 shape.
+    QRect Placement() const
+    {
+        int scale = std::max(1, std::min(width() / ScreenWidth, height() / ScreenHeight));
+        int w = ScreenWidth * scale, h = ScreenHeight * scale;
+        return {(width() - w) / 2, (height() - h) / 2, w, h};
+    }
 
-  QImage Image;
-  std::deque<TInputEvent> Queue;
-  QEventLoop* Loop = nullptr;
-  bool Closed = false;
+    void Push(const TInputEvent& event)
+    {
+        Queue.push_back(event);
+        if (Loop)
+            Loop->quit();
+    }
+
+    void PushMouse(TInputKind kind, QMouseEvent* e)
+    {
+        QRect place = Placement();
+        QPoint p = e->position().toPoint() - place.topLeft();
+        int scale = place.width() / ScreenWidth;
+        int x = p.x() / scale, y = p.y() / scale;
+        if (p.x() < 0 || p.y() < 0 || x >= ScreenWidth || y >= ScreenHeight)
+            return;
+        int buttons =
+            ((e->buttons() & Qt::LeftButton) ? 1 : 0) | ((e->buttons() & Qt::RightButton) ? 2 : 0);
+        TInputEvent event;
+        event.Kind = kind;
+        event.X = x;
+        event.Y = y;
+        event.Buttons = buttons;
+        Push(event);
+    }
+
+    QImage Image;
+    std::deque<TInputEvent> Queue;
+    QEventLoop* Loop = nullptr;
+    bool Closed = false;
 };
 
-std::unique_ptr<TMachineWidget>& Window() {
-  static std::unique_ptr<TMachineWidget> window;
-  return window;
+std::unique_ptr<TMachineWidget>& Window()
+{
+    static std::unique_ptr<TMachineWidget> window;
+    return window;
 }
 
 }  // namespace
 
-bool CanOpenDisplay() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
+bool CanOpenDisplay()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
 }
 
-bool StartMachineWindow(int& argc, char** argv) {
-  if (!CanOpenDisplay()) return false;
-  EnsureApplication(argc, argv);
-  LoadDriverFonts();
-  Window() = std::make_unique<TMachineWidget>();
-  Window()->show();
-  SetInputSource(Window().get());
-  return true;
+bool StartMachineWindow(int& argc, char** argv)
+{
+    if (!CanOpenDisplay())
+        return false;
+    EnsureApplication(argc, argv);
+    LoadDriverFonts();
+    Window() = std::make_unique<TMachineWidget>();
+    Window()->show();
+    SetInputSource(Window().get());
+    return true;
 }
 
-void StopMachineWindow() {
-  SetInputSource(nullptr);
-  Window().reset();
+void StopMachineWindow()
+{
+    SetInputSource(nullptr);
+    Window().reset();
 }
 
-void RefreshMachineWindow() {
-  if (!Window()) return;
-  Window()->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void RefreshMachineWindow()
+{
+    if (!Window())
+        return;
+    Window()->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void LoadDriverFonts() {
-  static int argc = 1;
-  static char name[] = "machine";
-  static char* argv[] = {name, nullptr};
-  EnsureApplication(argc, argv);
-  for (const TFontName& font : DriverFontNames) {
-    const TFontSource& source = FontSources.at(font.Name);
-    QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
-    if (families.isEmpty()) continue;  // the font package is missing: the cell font stands in
-    RegisterFontFace(RenderFace(font.Name, families.first(), source));
-  }
+void LoadDriverFonts()
+{
+    static int argc = 1;
+    static char name[] = "machine";
+    static char* argv[] = {name, nullptr};
+    EnsureApplication(argc, argv);
+    for (const TFontName& font : DriverFontNames) {
+        const TFontSource& source = FontSources.at(font.Name);
+        QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
+        if (families.isEmpty())
+            continue;  // the font package is missing: the cell font stands in
+        RegisterFontFace(RenderFace(font.Name, families.first(), source));
+    }
 }
 
-bool SaveScreenPng(const std::string& path) { return ScreenImage().save(QString::fromStdString(path), "PNG"); }
+bool SaveScreenPng(const std::string& path)
+{
+    return ScreenImage().save(QString::fromStdString(path), "PNG");
+}

@@ -115,11 +115,8 @@ public:
         case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Show:
-            QueueRepaint();
-            break;
-        default:
-            break;
+        case QEvent::Show: QueueRepaint(); break;
+        default: break;
         }
         return false;
     }
@@ -157,10 +154,7 @@ TMouseButton ButtonOf(Qt::MouseButton b)
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
 
-QColor QtColor(TColor c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
 
@@ -184,10 +178,7 @@ TControl::~TControl()
     delete FWidget->Widget.data();
 }
 
-QWidget* TControl::Widget() const
-{
-    return FWidget->Widget.data();
-}
+QWidget* TControl::Widget() const { return FWidget->Widget.data(); }
 
 void TControl::SetParent(TWinControl* Parent)
 {
@@ -288,10 +279,7 @@ void TControl::SetFont(const TFont& Value)
     FontChanged();
 }
 
-void TControl::FontChanged()
-{
-    ApplyFont();
-}
+void TControl::FontChanged() { ApplyFont(); }
 
 void TControl::ApplyFont()
 {
@@ -320,10 +308,7 @@ void TControl::SetCursor(TCursor Value)
         Widget()->unsetCursor();
 }
 
-void TControl::SetTabOrder(int Value)
-{
-    FTabOrder = Value;
-}
+void TControl::SetTabOrder(int Value) { FTabOrder = Value; }
 
 void TControl::ChangeScale(int M, int D)
 {
@@ -606,7 +591,10 @@ protected:
         return false;
     }
 
-    static char Ascii(QChar ch) { return ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f'; }
+    static char Ascii(QChar ch)
+    {
+        return ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f';
+    }
 
     void InsertPassed(const QString& text)
     {
@@ -696,10 +684,7 @@ void TEdit::SetFocus()
         Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TEdit::Focused() const
-{
-    return Widget() && Widget()->hasFocus();
-}
+bool TEdit::Focused() const { return Widget() && Widget()->hasFocus(); }
 
 void TEdit::KeyPress(char& Key)
 {

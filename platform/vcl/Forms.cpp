@@ -35,10 +35,7 @@ std::vector<TForm*>& LiveForms()
 TApplication* Application = new TApplication;
 TScreen* Screen = new TScreen;
 
-void SetModalHandler(std::function<void(TForm*)> Handler)
-{
-    ModalHandler() = std::move(Handler);
-}
+void SetModalHandler(std::function<void(TForm*)> Handler) { ModalHandler() = std::move(Handler); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -135,8 +132,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWidget(this))
     InstallDefaultButtonFilter();
     SetVisible(false);
     SetColor(clBtnFace);
-    RegisterWindow(Handle(), [this](UINT m, WPARAM w, LPARAM l) { return WindowProc(m, w, l); },
-                   true);
+    RegisterWindow(
+        Handle(), [this](UINT m, WPARAM w, LPARAM l) { return WindowProc(m, w, l); }, true);
     UpdateFlags();
 }
 
@@ -151,10 +148,7 @@ TForm::~TForm()
         Application->FormDestroyed(this);
 }
 
-HWND TForm::Handle() const
-{
-    return static_cast<HWND>(Widget());
-}
+HWND TForm::Handle() const { return static_cast<HWND>(Widget()); }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
@@ -217,7 +211,7 @@ void TForm::UpdateFlags()
         flags |= Qt::FramelessWindowHint;
     }
     static_cast<TFormWidget*>(w)->SetBorder(!(flags & Qt::WindowTitleHint) &&
-                                           (params.Style & WS_BORDER));
+                                            (params.Style & WS_BORDER));
     const bool shown = w->isVisible();
     w->setWindowFlags(flags);
     BoundsChanged();
@@ -353,14 +347,9 @@ TBitBtn* TForm::DefaultButton()
 LRESULT TForm::WindowProc(UINT Msg, WPARAM, LPARAM)
 {
     switch (Msg) {
-    case WM_FONTCHANGE:
-        ReapplyFonts();
-        return 0;
-    case WM_NEXTDLGCTL:
-        SelectNext();
-        return 0;
-    default:
-        return 0;
+    case WM_FONTCHANGE: ReapplyFonts(); return 0;
+    case WM_NEXTDLGCTL: SelectNext(); return 0;
+    default: return 0;
     }
 }
 
@@ -453,7 +442,4 @@ HCURSOR TScreen::Cursors(TCursor Index) const
     return it == FCursors.end() ? nullptr : it->second;
 }
 
-void TScreen::SetCursors(TCursor Index, HCURSOR Cursor)
-{
-    FCursors[Index] = Cursor;
-}
+void TScreen::SetCursors(TCursor Index, HCURSOR Cursor) { FCursors[Index] = Cursor; }

@@ -46,8 +46,7 @@ class Raster {
 public:
     explicit Raster(QImage* image)
         : FBits(image && !image->isNull() ? image->bits() : nullptr),
-          FStride(FBits ? image->bytesPerLine() : 0),
-          FWidth(FBits ? image->width() : 0),
+          FStride(FBits ? image->bytesPerLine() : 0), FWidth(FBits ? image->width() : 0),
           FHeight(FBits ? image->height() : 0)
     {
     }
@@ -306,7 +305,8 @@ bool HasBoldFace(const std::string& family)
 
 // Bold without a bold face is simulated as the class library's platform does it: the
 // regular glyphs overstruck one pixel to the right, each advance one pixel wider.
-QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style, bool overstrike = false)
+QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style,
+                bool overstrike = false)
 {
     QFont f(QString::fromStdString(family));
     f.setFamilies({QString::fromStdString(family)});
@@ -318,14 +318,16 @@ QFont MakeQFont(const std::string& family, int pixelSize, TFontStyles style, boo
     f.setUnderline((style & fsUnderline) != 0);
     f.setStrikeOut((style & fsStrikeOut) != 0);
     f.setKerning(false);
-    f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoFontMerging));
+    f.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoFontMerging));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
 uint16_t BigEndian16(const QByteArray& table, int offset)
 {
-    return static_cast<uint16_t>((static_cast<uint8_t>(table[offset]) << 8) | static_cast<uint8_t>(table[offset + 1]));
+    return static_cast<uint16_t>((static_cast<uint8_t>(table[offset]) << 8) |
+                                 static_cast<uint8_t>(table[offset + 1]));
 }
 
 // The font's line ascent and descent in font units, from its OS/2 table: the Windows
@@ -404,7 +406,10 @@ const ResolvedFont& Resolve(const TFont& font)
 
 bool CanDrawText() { return QGuiApplication::instance() != nullptr; }
 
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString ToQString(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
@@ -417,7 +422,8 @@ void TFont::SetSize(int points) { FHeight = -MulDivRound(points, PixelsPerInch, 
 // TCanvas ---------------------------------------------------------------------
 
 TCanvas::TCanvas(TBitmap* target)
-    : Pen(new TPen), Brush(new TBrush), Font(new TFont), FTarget(target), FPen(Pen), FBrush(Brush), FFont(Font)
+    : Pen(new TPen), Brush(new TBrush), Font(new TFont), FTarget(target), FPen(Pen), FBrush(Brush),
+      FFont(Font)
 {
 }
 
@@ -456,7 +462,10 @@ std::string Points(const std::vector<TPoint>& pts)
 
 namespace {
 Raster RasterOf(TBitmap* target) { return Raster(target ? &target->Image() : nullptr); }
-PenStamp StampOf(Raster& raster, const TPen& p) { return PenStamp{raster, ToRgb(p.Color), std::max(1, p.Width)}; }
+PenStamp StampOf(Raster& raster, const TPen& p)
+{
+    return PenStamp{raster, ToRgb(p.Color), std::max(1, p.Width)};
+}
 }  // namespace
 
 void TCanvas::MoveTo(int x, int y)
@@ -651,7 +660,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         if (Font->Style & fsStrikeOut)
             style += "/strikeout";
         Record("TextOut" + Numbers({x, y}) + " \"" + text + "\" font=" + Font->Name + "/" +
-               std::to_string(Font->Height()) + style + " color=" + Hex(Font->Color) + " " + BrushText(*Brush));
+               std::to_string(Font->Height()) + style + " color=" + Hex(Font->Color) + " " +
+               BrushText(*Brush));
     }
     const int w = TextWidth(text);
     if (CanDrawText() && FTarget && !FTarget->Image().isNull() && !text.empty()) {
@@ -661,7 +671,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         Raster raster = RasterOf(FTarget);
         // Glyphs may overhang their cell a little; past that, nothing can reach the bitmap.
         const int64_t slack = f.ascent + f.descent;
-        if (right + slack > 0 && bottom + slack > 0 && x - slack < raster.Width() && y - slack < raster.Height()) {
+        if (right + slack > 0 && bottom + slack > 0 && x - slack < raster.Width() &&
+            y - slack < raster.Height()) {
             raster.Fill(x, y, right, bottom, ToRgb(Brush->Color));
             QPainter painter(&FTarget->Image());
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -709,7 +720,8 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
     const int64_t k0 = std::max<int64_t>(0, -dest.Left);
     const int64_t k1 = std::min<int64_t>(dw, raster.Width() - dest.Left);
     for (int64_t i = i0; i < i1; ++i) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(i * sh / dh)));
+        const QRgb* row =
+            reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(i * sh / dh)));
         for (int64_t k = k0; k < k1; ++k)
             raster.Plot(dest.Left + k, dest.Top + i, row[k * sw / dw]);
     }
@@ -717,7 +729,8 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
 
 void TCanvas::Draw(int x, int y, const TBitmap& source)
 {
-    Record("Draw" + Numbers({x, y}) + " " + std::to_string(source.Width()) + "x" + std::to_string(source.Height()));
+    Record("Draw" + Numbers({x, y}) + " " + std::to_string(source.Width()) + "x" +
+           std::to_string(source.Height()));
     auto* log = FRecorder;  // one line for the call, not a second for the copy
     FRecorder = nullptr;
     StretchDraw(Rect(x, y, x + source.Width(), y + source.Height()), source);
@@ -740,7 +753,6 @@ void TCanvas::SetPixel(int x, int y, TColor c)
     Raster raster = RasterOf(FTarget);
     raster.Plot(x, y, ToRgb(c));
 }
-
 
 // TBitmap ---------------------------------------------------------------------
 

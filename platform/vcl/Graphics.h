@@ -133,8 +133,8 @@ public:
     void StretchDraw(const TRect& dest, const TBitmap& source);
     void Draw(int x, int y, const TBitmap& source);
 
-    TColor Pixel(int x, int y) const;          // Pixels[x][y]; off the bitmap: clBlack
-    void SetPixel(int x, int y, TColor c);     // writes off the bitmap are ignored
+    TColor Pixel(int x, int y) const;       // Pixels[x][y]; off the bitmap: clBlack
+    void SetPixel(int x, int y, TColor c);  // writes off the bitmap are ignored
 
     // Lines of the format above are appended to log (nullptr: recording off).
     void SetRecorder(std::vector<std::string>* log) { FRecorder = log; }

@@ -4,16 +4,16 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QIcon>
-#include <QPixmap>
 #include <QImage>
+#include <QPixmap>
 
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/vcl/Fonts.h"
 
@@ -94,11 +94,11 @@ std::map<std::string, std::unique_ptr<QIcon>>& Icons()
 std::unique_ptr<QIcon> IconFromLines(const std::vector<std::string>& lines)
 {
     static const std::map<char, QRgb> palette = {
-        {'K', qRgb(0, 0, 0)},       {'M', qRgb(128, 0, 0)},     {'G', qRgb(0, 128, 0)},
-        {'O', qRgb(128, 128, 0)},   {'N', qRgb(0, 0, 128)},     {'P', qRgb(128, 0, 128)},
-        {'T', qRgb(0, 128, 128)},   {'S', qRgb(192, 192, 192)}, {'Y', qRgb(128, 128, 128)},
-        {'R', qRgb(255, 0, 0)},     {'L', qRgb(0, 255, 0)},     {'E', qRgb(255, 255, 0)},
-        {'B', qRgb(0, 0, 255)},     {'F', qRgb(255, 0, 255)},   {'A', qRgb(0, 255, 255)},
+        {'K', qRgb(0, 0, 0)},      {'M', qRgb(128, 0, 0)},     {'G', qRgb(0, 128, 0)},
+        {'O', qRgb(128, 128, 0)},  {'N', qRgb(0, 0, 128)},     {'P', qRgb(128, 0, 128)},
+        {'T', qRgb(0, 128, 128)},  {'S', qRgb(192, 192, 192)}, {'Y', qRgb(128, 128, 128)},
+        {'R', qRgb(255, 0, 0)},    {'L', qRgb(0, 255, 0)},     {'E', qRgb(255, 255, 0)},
+        {'B', qRgb(0, 0, 255)},    {'F', qRgb(255, 0, 255)},   {'A', qRgb(0, 255, 255)},
         {'W', qRgb(255, 255, 255)}};
     if (lines.empty() || lines[0].empty())
         return nullptr;
@@ -106,7 +106,8 @@ std::unique_ptr<QIcon> IconFromLines(const std::vector<std::string>& lines)
                  QImage::Format_RGB32);
     image.fill(Qt::black);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width() && x < static_cast<int>(lines[static_cast<size_t>(y)].size()); ++x) {
+        for (int x = 0;
+             x < image.width() && x < static_cast<int>(lines[static_cast<size_t>(y)].size()); ++x) {
             const auto it = palette.find(lines[static_cast<size_t>(y)][static_cast<size_t>(x)]);
             if (it != palette.end())
                 image.setPixel(x, y, it->second);
@@ -216,10 +217,7 @@ void RegisterWindow(HWND Window, TWindowProc Proc, bool TopLevel)
     Windows()[Window] = TWindowEntry{std::move(Proc), TopLevel};
 }
 
-void UnregisterWindow(HWND Window)
-{
-    Windows().erase(Window);
-}
+void UnregisterWindow(HWND Window) { Windows().erase(Window); }
 
 void SetResourceSource(std::function<std::vector<std::string>(std::string_view)> Source)
 {
@@ -228,7 +226,4 @@ void SetResourceSource(std::function<std::vector<std::string>(std::string_view)>
     Icons().clear();
 }
 
-void SetBeepHandler(std::function<void(UINT)> Handler)
-{
-    BeepHandler() = std::move(Handler);
-}
+void SetBeepHandler(std::function<void(UINT)> Handler) { BeepHandler() = std::move(Handler); }

@@ -35,7 +35,8 @@ int main(int argc, char** argv)
             if (!DrawCircuit(&buffer, bitmap.Canvas(), SampleDesign::BlockArea(block), values))
                 std::fprintf(stderr, "%s: conversion error\n", blockName.c_str());
             char name[64];
-            std::snprintf(name, sizeof name, "/%02d-%s%s.png", block, blockName.c_str(), values ? "-values" : "");
+            std::snprintf(name, sizeof name, "/%02d-%s%s.png", block, blockName.c_str(),
+                          values ? "-values" : "");
             if (!bitmap.SaveToPng(folder + name)) {
                 std::fprintf(stderr, "cannot write %s%s\n", folder.c_str(), name);
                 return 1;

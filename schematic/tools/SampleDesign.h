@@ -43,10 +43,7 @@ inline std::string LoadBlock(TStringHolder& Holder, int b)
 }
 
 // Design blocks take the whole 650 x 308 page image, applications 40 pixels less.
-inline TRect BlockArea(int b)
-{
-    return Rect(0, 0, b < 4 ? 650 : 610, 308);
-}
+inline TRect BlockArea(int b) { return Rect(0, 0, b < 4 ? 650 : 610, 308); }
 
 // The drawing font, from the generated file (needs a running Qt GUI application).
 inline bool RegisterAppFont()

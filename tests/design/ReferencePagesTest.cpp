@@ -161,7 +161,8 @@ TEST_F(ReferencePagesFixture, ApplicationValuesAndNotePositions)
 
     log.clear();
     ShowApplication(7);
-    EXPECT_TRUE(Drawn(18, 279, "Can cascade counter/dividers; 4020 can be configuered to divide by 4 to 14."));
+    EXPECT_TRUE(Drawn(
+        18, 279, "Can cascade counter/dividers; 4020 can be configuered to divide by 4 to 14."));
 
     log.clear();
     page.Canvas()->Font->Style = 0;  // as the schematic drawing leaves it

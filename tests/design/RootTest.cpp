@@ -59,10 +59,10 @@ TEST(FindRoot, NeverEvaluatesOutsideTheDomain)
     struct Case {
         double r1, lo, hi;
     } cases[] = {
-        {1.5, 1, 0},          // R1 below 2 ohms: upper end below the lower one
-        {72134, 1, 36067},    // R1 / 2 whole: upper end on the pole
-        {100, 1, 60},         // upper end past the pole
-        {100, 0, 40},         // lower end at zero
+        {1.5, 1, 0},        // R1 below 2 ohms: upper end below the lower one
+        {72134, 1, 36067},  // R1 / 2 whole: upper end on the pole
+        {100, 1, 60},       // upper end past the pole
+        {100, 0, 40},       // lower end at zero
     };
     for (const auto& c : cases) {
         ResetDesignState();

@@ -69,10 +69,13 @@ struct ModeCase {
 TEST_F(SetupFixture, EachModePreparesItsEntriesScriptAndCapacitor)
 {
     const ModeCase cases[] = {
-        {SetupAstableAbove50, "Astable, Duty Cycle > 50%", 1, 1e-6, 8, "Frequency", "Hz", true, true},
+        {SetupAstableAbove50, "Astable, Duty Cycle > 50%", 1, 1e-6, 8, "Frequency", "Hz", true,
+         true},
         {SetupAstable50, "Astable, Duty Cycle = 50%", 12, 1e-8, 10, "Frequency", "Hz", true, false},
-        {SetupAstableBelow50, "Astable, Duty Cycle < 50%", 23, 1e-6, 8, "Frequency", "Hz", true, true},
-        {SetupMonostable, "Monostable  (one-shot)", 34, 1e-3, 5, "Pulse length", "sec", false, false},
+        {SetupAstableBelow50, "Astable, Duty Cycle < 50%", 23, 1e-6, 8, "Frequency", "Hz", true,
+         true},
+        {SetupMonostable, "Monostable  (one-shot)", 34, 1e-3, 5, "Pulse length", "sec", false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);

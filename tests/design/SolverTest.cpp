@@ -219,7 +219,9 @@ TEST_F(SolverFixture, NegativePulseIsRefusedBeforeTheLoop)
 TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
 {
     const char* cases[][4] = {
-        {"1000", "60", "0", "0"}, {"985.342", "  60.6", "3", "1"}, {"1.", "", "0", "0"},
+        {"1000", "60", "0", "0"},
+        {"985.342", "  60.6", "3", "1"},
+        {"1.", "", "0", "0"},
         {"0.5", ".25", "1", "2"},
     };
     for (const auto& c : cases) {
@@ -237,11 +239,16 @@ TEST_F(SolverFixture, OutputPanelTextsChooseUnitAndDecimals)
         double f, duty;
         const char *high, *low;
     } cases[] = {
-        {1000, 0.6, "tH = 600.0us", "tL = 400.0us"},  {1000, 0.5, "tH = 500.0us", "tL = 500.0us"},
-        {100e3, 0.6, "tH = 6.000us", "tL = 4.000us"}, {2e6, 0.5, "tH = 0.2500us", "tL = 0.2500us"},
-        {200, 0.5, "tH = 2.5000ms", "tL = 2.5000ms"}, {25, 0.5, "tH = 20.00ms", "tL = 20.00ms"},
-        {1, 0.75, "tH = 750.0ms", "tL = 250.0ms"},    {0.1, 0.5, "tH = 5000ms", "tL = 5000ms"},
-        {500, 0.5, "tH = 1.0000ms", "tL = 1.0000ms"}, {50, 0.5, "tH = 10.0000ms", "tL = 10.0000ms"},
+        {1000, 0.6, "tH = 600.0us", "tL = 400.0us"},
+        {1000, 0.5, "tH = 500.0us", "tL = 500.0us"},
+        {100e3, 0.6, "tH = 6.000us", "tL = 4.000us"},
+        {2e6, 0.5, "tH = 0.2500us", "tL = 0.2500us"},
+        {200, 0.5, "tH = 2.5000ms", "tL = 2.5000ms"},
+        {25, 0.5, "tH = 20.00ms", "tL = 20.00ms"},
+        {1, 0.75, "tH = 750.0ms", "tL = 250.0ms"},
+        {0.1, 0.5, "tH = 5000ms", "tL = 5000ms"},
+        {500, 0.5, "tH = 1.0000ms", "tL = 1.0000ms"},
+        {50, 0.5, "tH = 10.0000ms", "tL = 10.0000ms"},
         {5000, 0.5, "tH = 100.00us", "tL = 100.00us"},
     };
     for (const auto& c : cases) {

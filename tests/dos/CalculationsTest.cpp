@@ -17,7 +17,7 @@ TEST_F(Calculations, StartValues)
     EXPECT_EQ(TextRB.str(), "1");
     EXPECT_EQ(TextC.str(), "1");
     EXPECT_EQ(TextFrequency.str(), "480.000");
-    EXPECT_EQ(TextDutyCycle.str(), "66.6666");   // cut, not rounded
+    EXPECT_EQ(TextDutyCycle.str(), "66.6666");  // cut, not rounded
     EXPECT_DOUBLE_EQ(RealFrequency, 480);
     EXPECT_DOUBLE_EQ(DutyFraction, 2.0 / 3.0);
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
@@ -27,12 +27,13 @@ TEST_F(Calculations, StartValues)
 
 TEST_F(Calculations, FrequencyTextTakesEightDecimalsUpToOneHertz)
 {
-    struct Case { double RA, RB, C; const char* Text; } cases[] = {
-        {1, 1, 0.5, "960.000"},
-        {1, 1, 960, "0.50000000"},
-        {1, 1, 480, "1.00000000"},       // exactly 1 Hz is not above 1
-        {1, 1, 479.99, "1.000"},
-        {1000, 1000, 1600, "0.00030000"},
+    struct Case {
+        double RA, RB, C;
+        const char* Text;
+    } cases[] = {
+        {1, 1, 0.5, "960.000"},           {1, 1, 960, "0.50000000"},
+        {1, 1, 480, "1.00000000"},  // exactly 1 Hz is not above 1
+        {1, 1, 479.99, "1.000"},          {1000, 1000, 1600, "0.00030000"},
         {0.1, 0.1, 0.001, "4800000.000"},
     };
     for (const Case& c : cases) {
@@ -47,8 +48,14 @@ TEST_F(Calculations, FrequencyTextTakesEightDecimalsUpToOneHertz)
 
 TEST_F(Calculations, CapacitorFromTheFrequency)
 {
-    struct Case { double Frequency; const char* Text; } cases[] = {
-        {1000, "0.48000"}, {1, "480.00"}, {0.1, "4800.0"}, {0.001, "480000.0"},
+    struct Case {
+        double Frequency;
+        const char* Text;
+    } cases[] = {
+        {1000, "0.48000"},
+        {1, "480.00"},
+        {0.1, "4800.0"},
+        {0.001, "480000.0"},
     };
     for (const Case& c : cases) {
         RealFrequency = c.Frequency;
@@ -56,7 +63,7 @@ TEST_F(Calculations, CapacitorFromTheFrequency)
         EXPECT_EQ(TextC.str(), c.Text) << c.Frequency;
         EXPECT_NEAR(OnTimeUs + OffTimeUs, 1e6 / c.Frequency, 1e-9 * 1e6 / c.Frequency);
         EXPECT_EQ(TextDutyCycle.str(), "66.6666");
-        EXPECT_EQ(TextFrequency.str(), "480.000");   // the typed text stays
+        EXPECT_EQ(TextFrequency.str(), "480.000");  // the typed text stays
     }
 }
 
@@ -85,17 +92,17 @@ TEST_F(Calculations, ResistorsFromTheDutyCycle)
 
 TEST_F(Calculations, DetectChangeKinds)
 {
-    struct Case { const char *RA, *Frequency, *Duty; int TooSmall; int Kind; } cases[] = {
-        {"1", "480.000", "66.6666", 0, 0},
-        {"2", "480.000", "66.6666", 0, 1},
-        {"1", "1000", "66.6666", 0, 2},
-        {"1", "480.000", "75", 0, 3},
+    struct Case {
+        const char *RA, *Frequency, *Duty;
+        int TooSmall;
+        int Kind;
+    } cases[] = {
+        {"1", "480.000", "66.6666", 0, 0}, {"2", "480.000", "66.6666", 0, 1},
+        {"1", "1000", "66.6666", 0, 2},    {"1", "480.000", "75", 0, 3},
         {"2", "480.000", "75", 0, 3},    // the duty cycle wins over the parts
         {"2", "1000", "66.6666", 0, 1},  // the parts win over the frequency
-        {"1", "1000", "75", 0, 4},
-        {"2", "1000", "75", 0, 4},
-        {"1", "480.000", "66.6666", 1, 1},
-        {"1", "1000", "75", 1, 1},
+        {"1", "1000", "75", 0, 4},         {"2", "1000", "75", 0, 4},
+        {"1", "480.000", "66.6666", 1, 1}, {"1", "1000", "75", 1, 1},
         {"1", "480.000", "66.6666", 0, 0},
     };
     for (const Case& c : cases) {
@@ -104,7 +111,8 @@ TEST_F(Calculations, DetectChangeKinds)
         TextDutyCycle = c.Duty;
         TooSmallFlag = c.TooSmall;
         DetectChange();
-        EXPECT_EQ(ChangeKind, c.Kind) << c.RA << " " << c.Frequency << " " << c.Duty << " " << c.TooSmall;
+        EXPECT_EQ(ChangeKind, c.Kind)
+            << c.RA << " " << c.Frequency << " " << c.Duty << " " << c.TooSmall;
     }
     // Letters compare without regard to case.
     PreviousC = "1e0";
@@ -129,12 +137,13 @@ std::vector<std::string> StatusLines()
 
 TEST_F(Calculations, DispatchRunsOneCalculationWithItsStatusLine)
 {
-    struct Case { int Kind; std::vector<std::string> Lines; int FormRedraws; } cases[] = {
-        {0, {}, 0},
-        {1, {Components}, 0},
-        {2, {Frequency}, 0},
-        {3, {Duty}, 1},
-        {4, {Frequency, Duty}, 1},
+    struct Case {
+        int Kind;
+        std::vector<std::string> Lines;
+        int FormRedraws;
+    } cases[] = {
+        {0, {}, 0},     {1, {Components}, 0},      {2, {Frequency}, 0},
+        {3, {Duty}, 1}, {4, {Frequency, Duty}, 1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -143,7 +152,7 @@ TEST_F(Calculations, DispatchRunsOneCalculationWithItsStatusLine)
         ChangeKind = c.Kind;
         WithPopups(0, DispatchRecalculation);
         EXPECT_EQ(StatusLines(), c.Lines) << c.Kind;
-        EXPECT_EQ(Count(SvcButtonBar, {17, 9}), c.FormRedraws) << c.Kind;   // RECALCULATE at (8, 9)
+        EXPECT_EQ(Count(SvcButtonBar, {17, 9}), c.FormRedraws) << c.Kind;  // RECALCULATE at (8, 9)
         EXPECT_EQ(ColourAt(SvcText), c.Kind ? 13 - 1 : -2);
     }
     // Kind 4: C from the frequency, then the resistors from the duty cycle; the duty
@@ -157,7 +166,10 @@ TEST_F(Calculations, DispatchRunsOneCalculationWithItsStatusLine)
 TEST_F(Calculations, RefusedFrequencyPutsThePreviousSetBack)
 {
     // Refused by the frequency range, and by the capacitor worked out from it.
-    struct Case { const char* Typed; const char* Popup; } cases[] = {
+    struct Case {
+        const char* Typed;
+        const char* Popup;
+    } cases[] = {
         {"5000000", "Frequency is out or range for \r"},
         {"0.0000009", "Frequency is out or range for \r"},
         {"0.0001", "The  selected  parameter will \r"},
@@ -186,7 +198,10 @@ using ResultsPanel = ParameterSetTest;
 
 TEST_F(ResultsPanel, TimesInTheUnitOfTheOnTime)
 {
-    struct Case { double On, Off; const char *Unit, *OnText, *OffText; } cases[] = {
+    struct Case {
+        double On, Off;
+        const char *Unit, *OnText, *OffText;
+    } cases[] = {
         {1388.8888888888889, 694.44444444444446, "Hz\r\r%\r\rmS\r\rmS\r", "1.388888", "0.694444"},
         {999.9, 10, "Hz\r\r%\r\r\xE6S\r\r\xE6S\r", "999.900000", "10.000000"},
         {1000, 1000, "Hz\r\r%\r\rmS\r\rmS\r", "1.000000", "1.000000"},
@@ -234,7 +249,7 @@ using RecalculateCycle = ParameterSetTest;
 TEST_F(RecalculateCycle, WithoutEditsOnePassAndTheSetSavedUnchanged)
 {
     WithPopups(0, OnRecalculate);
-    EXPECT_EQ(Count(SvcRectangle, {99, 254, 220, 265}), 1);   // one ShowResults
+    EXPECT_EQ(Count(SvcRectangle, {99, 254, 220, 265}), 1);  // one ShowResults
     EXPECT_TRUE(StatusLines().empty());
     EXPECT_EQ(RedoFlag.str(), "no");
     EXPECT_EQ(PreviousRA.str(), "1");
@@ -263,9 +278,9 @@ TEST_F(RecalculateCycle, RefusedChangeRestoresThePreviousSetAndRunsASecondPass)
     EXPECT_EQ(TextDutyCycle.str(), "66.6666");
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_DOUBLE_EQ(RealRA, 1);
-    EXPECT_DOUBLE_EQ(RealDutyCycle, 66.6666);   // the restored text's value
+    EXPECT_DOUBLE_EQ(RealDutyCycle, 66.6666);  // the restored text's value
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);    // the restored set's, as the panel shows
+    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);  // the restored set's, as the panel shows
     EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
 }
 
@@ -273,13 +288,14 @@ TEST_F(RecalculateCycle, RefusedComponentsGiveBackTheRestoredDutyFraction)
 {
     TypeRA("19999");
     TypeC("999999");
-    WithPopups(2, OnRecalculate);   // near 100 %, then the frequency far too low
-    ExpectPopups({" The duty cycle of your circuit is \rtoo near the  100 %", "The selected components will produce"},
+    WithPopups(2, OnRecalculate);  // near 100 %, then the frequency far too low
+    ExpectPopups({" The duty cycle of your circuit is \rtoo near the  100 %",
+                  "The selected components will produce"},
                  "RA 19999, C 999999");
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_EQ(TextC.str(), "1");
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);   // the scope follows the restored set
+    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);  // the scope follows the restored set
     EXPECT_EQ(PreviousRA.str(), "1");
 }
 
@@ -299,4 +315,4 @@ TEST_F(RecalculateCycle, RestoreCutsThePreviousTextsToTheFields)
     EXPECT_EQ(TextsAt(32, 13), std::vector<std::string>{"5.000000"});
 }
 
-} // namespace
+}  // namespace

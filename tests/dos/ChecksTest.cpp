@@ -13,16 +13,18 @@ TEST_F(EntryChecks, MinusSignsArePutBack)
     struct Case {
         void (*Type)(const char*);
         const char* Typed;
-        const char* Popup;   // empty: no popup
+        const char* Popup;  // empty: no popup
         RtText* Entry;
         const char* After;
     } cases[] = {
         {TypeRA, "1-5", "R  must be a positive real number. The \r\rentry", &TextRA, "1"},
         {TypeRB, "-2", "R  must be a positive real number. The \r\rentry", &TextRB, "1"},
         {TypeC, "0.-1", "C  must be a positive real number. The \r\rentry", &TextC, "1"},
-        {TypeDutyCycle, "-50", "Duty  cycle  must  be a positive real \r", &TextDutyCycle, "66.6666"},
-        {TypeFrequency, "-100", "   Frequency must  be a positive real \r", &TextFrequency, "480.000"},
-        {TypeFrequency, "100-5", "", &TextFrequency, "100-5"},   // only its first character counts
+        {TypeDutyCycle, "-50", "Duty  cycle  must  be a positive real \r", &TextDutyCycle,
+         "66.6666"},
+        {TypeFrequency, "-100", "   Frequency must  be a positive real \r", &TextFrequency,
+         "480.000"},
+        {TypeFrequency, "100-5", "", &TextFrequency, "100-5"},  // only its first character counts
     };
     for (const Case& c : cases) {
         SetUp();
@@ -66,7 +68,7 @@ TEST_F(EntryChecks, ResistorLimits)
     struct Case {
         void (*Type)(const char*);
         const char* Typed;
-        const char* Previous;   // of the same resistor
+        const char* Previous;  // of the same resistor
         int Popups;
         const char* After;
         double Value;
@@ -94,7 +96,8 @@ TEST_F(EntryChecks, ResistorLimits)
             EXPECT_TRUE(StartsWith(texts[0], "The current value for  R  is out \r")) << c.Typed;
         }
         if (c.Popups > 1) {
-            EXPECT_TRUE(StartsWith(texts[1], "Both the current  and previous  values \r")) << c.Typed;
+            EXPECT_TRUE(StartsWith(texts[1], "Both the current  and previous  values \r"))
+                << c.Typed;
             EXPECT_EQ(ColourAt(SvcTitledWindow), (ra ? 5 : 6) - 1);
         }
     }
@@ -132,8 +135,14 @@ TEST_F(EntryChecks, CapacitorClampedToItsLimit)
 
 TEST_F(EntryChecks, DutyCycleRange)
 {
-    struct Case { const char* Typed; bool Refused; } cases[] = {
-        {"0.5", false}, {"120", false}, {"0.4", true}, {"120.5", true},
+    struct Case {
+        const char* Typed;
+        bool Refused;
+    } cases[] = {
+        {"0.5", false},
+        {"120", false},
+        {"0.4", true},
+        {"120.5", true},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -141,7 +150,7 @@ TEST_F(EntryChecks, DutyCycleRange)
         WithPopups(c.Refused ? 1 : 0, CheckEnteredDuty);
         EXPECT_EQ(TextDutyCycle.str(), c.Refused ? "66.6666" : c.Typed);
         if (c.Refused) {
-            EXPECT_EQ(RealDutyCycle, DutyBeforeEdit);   // the value from before the form run
+            EXPECT_EQ(RealDutyCycle, DutyBeforeEdit);  // the value from before the form run
             EXPECT_EQ(ColourAt(SvcTitledWindow), 2 - 1);
         }
         EXPECT_EQ(DrvGetColor(), 1 - 1);
@@ -179,7 +188,10 @@ TEST_F(EntryChecks, TooSmallProductRestoresBeforeItsPopup)
 
 TEST_F(EntryChecks, FrequencyRange)
 {
-    struct Case { const char* Typed; const char* Title; } cases[] = {
+    struct Case {
+        const char* Typed;
+        const char* Title;
+    } cases[] = {
         {"5000000", nullptr},
         {"5000000.5", " FREQUENCY TOO HIGH "},
         {"0.0000001", nullptr},
@@ -220,9 +232,10 @@ TEST_F(EntryChecks, LookOfAnEntryErrorAndALimitPopup)
     };
     EXPECT_TRUE(inked(0, 8 * 28, 8 * 10, 8 * 66, 8 * 10 + 7, 5 - 1));
     EXPECT_TRUE(inked(0, 8 * 29, 84, 8 * 29 + 7, 95, 5 - 1));
-    EXPECT_FALSE(inked(0, 8 * 31, 8 * 11, 8 * 66, 8 * 11 + 7, 5 - 1));   // the empty line
+    EXPECT_FALSE(inked(0, 8 * 31, 8 * 11, 8 * 66, 8 * 11 + 7, 5 - 1));  // the empty line
     // The RB limit: a block popup over rows 18 to 30, its text from row 19.
-    EXPECT_TRUE(inked(1, 8 * 41, 8 * 19, 8 * 76, 8 * 19 + 7, 1 - 1));   // colour 1, left by ValidateEntries
+    EXPECT_TRUE(
+        inked(1, 8 * 41, 8 * 19, 8 * 76, 8 * 19 + 7, 1 - 1));  // colour 1, left by ValidateEntries
 }
 
-} // namespace
+}  // namespace

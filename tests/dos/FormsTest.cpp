@@ -6,8 +6,7 @@
 
 namespace {
 
-class ProgramForms : public ::testing::Test
-{
+class ProgramForms : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,7 +41,7 @@ TEST_F(ProgramForms, UserinputStartsOnTheLastButtonAndEscapeDoesNotEndIt)
     EXPECT_EQ(choice, Recalculate);
     choice = UserOption;
     Run(FormUserinput, RtFormEntry, choice, {KeyDown(), KeyEnter()});
-    EXPECT_EQ(choice, Quit);   // reading order: RECALCULATE, USER OPTION, QUIT
+    EXPECT_EQ(choice, Quit);  // reading order: RECALCULATE, USER OPTION, QUIT
 }
 
 TEST_F(ProgramForms, UserinputButtonsSitWhereTheFormPutsThem)
@@ -63,20 +62,29 @@ TEST_F(ProgramForms, EntriesLongerThanTheirFieldsDoNotFit)
     RtObjectRef choice;
     // From TEXT RA (first in reading order): clear it, type ten characters.
     Run(FormUserinput, RtFormEntry, choice,
-        TScriptedInput().Add(KeyBackspace()).Type("1234567890").Add(KeyTab()).Add(KeyTab()).Add(KeyTab())
+        TScriptedInput()
+            .Add(KeyBackspace())
+            .Type("1234567890")
+            .Add(KeyTab())
+            .Add(KeyTab())
+            .Add(KeyTab())
             .Add(KeyEnter()));
     EXPECT_EQ(TextRA.str(), "123456789");
     EXPECT_EQ(RealRA, 123456789.0);
     // TEXT FREQUENCY: row 28, columns 13-26.
     Run(FormUserinput, RtFormEntry, choice,
-        TScriptedInput().Click(8 * 20, 8 * 28 + 4).Add(KeyEvent(ScanHome, 0)).Type("99999991").Click(72, 136));
+        TScriptedInput()
+            .Click(8 * 20, 8 * 28 + 4)
+            .Add(KeyEvent(ScanHome, 0))
+            .Type("99999991")
+            .Click(72, 136));
     EXPECT_EQ(TextFrequency.str(), "9999999480.000");
     EXPECT_EQ(RealFrequency, 9999999480.0);
 }
 
 TEST_F(ProgramForms, ALinkFollowsOnlyAChangedText)
 {
-    RealC = 5;   // not the text's value: only a link would change it
+    RealC = 5;  // not the text's value: only a link would change it
     RtObjectRef choice = Recalculate;
     // Through TEXT C unchanged by mouse and keyboard, then RECALCULATE.
     Run(FormUserinput, RtFormEntry, choice,
@@ -84,7 +92,11 @@ TEST_F(ProgramForms, ALinkFollowsOnlyAChangedText)
     EXPECT_EQ(RealC, 5);
     // 'abc' in TEXT C: REAL C is 0 as soon as the field takes the value.
     Run(FormUserinput, RtFormEntry, choice,
-        TScriptedInput().Click(8 * 12, 8 * 14 + 4).Add(KeyBackspace()).Type("abc").Add(KeyEnter())
+        TScriptedInput()
+            .Click(8 * 12, 8 * 14 + 4)
+            .Add(KeyBackspace())
+            .Type("abc")
+            .Add(KeyEnter())
             .Add(KeyEnter()));
     EXPECT_EQ(TextC.str(), "abc");
     EXPECT_EQ(RealC, 0);
@@ -109,7 +121,7 @@ TEST_F(ProgramForms, GetColorsStartsOnScopeBackColorAndPicksChoices)
 {
     ScopeBackColor = 3;
     GradiculeColor = 4;
-    RtObjectRef choice = OpeningAbout;   // names no field of get colors
+    RtObjectRef choice = OpeningAbout;  // names no field of get colors
     Run(FormGetColors, RtFormEscape, choice,
         {KeyDown(), KeyRight(), KeyChar('6'), KeyTab(), KeyEnter()});
     EXPECT_EQ(ScopeBackColor, 4);
@@ -117,7 +129,10 @@ TEST_F(ProgramForms, GetColorsStartsOnScopeBackColorAndPicksChoices)
     EXPECT_EQ(choice, Continue);
     // The marks: column 36 and 46, rows 33 to 43; CONTINUE at rows 45-46, columns 37-46.
     Run(FormGetColors, RtFormEscape, choice,
-        TScriptedInput().Click(8 * 36 + 3, 8 * 43 + 3).Click(8 * 46 + 3, 8 * 33 + 3).Click(8 * 40, 8 * 46));
+        TScriptedInput()
+            .Click(8 * 36 + 3, 8 * 43 + 3)
+            .Click(8 * 46 + 3, 8 * 33 + 3)
+            .Click(8 * 40, 8 * 46));
     EXPECT_EQ(ScopeBackColor, 6);
     EXPECT_EQ(GradiculeColor, 1);
     EXPECT_EQ(choice, Continue);
@@ -151,4 +166,4 @@ TEST_F(ProgramForms, OptionsReadFromTopToBottom)
     EXPECT_EQ(choice, Finished);
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dos/Forms.h"
 #include "dos/MainScreen.h"
 #include "dos/Parameters.h"
-#include "dos/Forms.h"
 #include "dos/Scope.h"
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
@@ -18,8 +18,7 @@ namespace {
 constexpr uint8_t Inside = 1 - 1, Label = 2 - 1, Shadow = 8 - 1, Wiring = 5 - 1, Chip = 13 - 1;
 constexpr uint8_t Empty = BackgroundIndex;
 
-class MainScreenTest : public ::testing::Test
-{
+class MainScreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadDriverFonts(); }
     // The main window as the program opens it, then the main screen.
@@ -96,18 +95,19 @@ TEST_F(MainScreenTest, WiresPartsAndCrossingsStandWhereDrawn)
         {334, 80, Wiring, "probe wire"},
     };
     for (const PixelCase& c : cases)
-        EXPECT_EQ(Screen().Pixel(c.x, c.y), c.index) << c.what << " at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(Screen().Pixel(c.x, c.y), c.index)
+            << c.what << " at (" << c.x << ", " << c.y << ")";
     // Left half of the pin 7 hop stays.
     EXPECT_GT(Count(Inside, 392, 192, 394, 197), 0);
 }
 
 TEST_F(MainScreenTest, LabelsAreInColourTwoAndTheChipLabelInThirteen)
 {
-    EXPECT_GT(Count(Chip, 432, 72, 554, 79), 20);          // "555 TIMER" inside the outline
-    EXPECT_GT(Count(Label, 596, 257, 627, 266), 10);       // the .001µF picture
-    EXPECT_GT(Count(Label, 290, 62, 300, 75), 10);         // "R" of RA
-    EXPECT_GT(Count(Label, 589, 100, 599, 112), 10);       // "V" of Vout
-    EXPECT_GT(Count(Inside, 471, 100, 481, 112), 10);      // "S" of the flip-flop
+    EXPECT_GT(Count(Chip, 432, 72, 554, 79), 20);      // "555 TIMER" inside the outline
+    EXPECT_GT(Count(Label, 596, 257, 627, 266), 10);   // the .001µF picture
+    EXPECT_GT(Count(Label, 290, 62, 300, 75), 10);     // "R" of RA
+    EXPECT_GT(Count(Label, 589, 100, 599, 112), 10);   // "V" of Vout
+    EXPECT_GT(Count(Inside, 471, 100, 481, 112), 10);  // "S" of the flip-flop
     // The main loop writes its first labels in the colour left here.
     EXPECT_EQ(DrvGetColor(), Label);
 }
@@ -130,16 +130,24 @@ TEST_F(MainScreenTest, HeaderStepsComeFirstInTheirOrder)
         std::vector<int32_t> args;
     };
     const Step steps[] = {
-        {SvcSetColor, {Shadow}}, {SvcSelectFont, {}},    {SvcService50h, {}},   {SvcText, {112, 7}},
-        {SvcEndText, {0}},       {SvcSetColor, {Label}}, {SvcSetClip, {3, 0, 0, 611, 17}},
-        {SvcService89h, {110, 6}}, {SvcSetColor, {Chip}}, {SvcTextBlock, {9, 54, 20, 1}},
-        {SvcSetColor, {Chip}},   {SvcRectangle, {373, 59, 555, 250}},
+        {SvcSetColor, {Shadow}},
+        {SvcSelectFont, {}},
+        {SvcService50h, {}},
+        {SvcText, {112, 7}},
+        {SvcEndText, {0}},
+        {SvcSetColor, {Label}},
+        {SvcSetClip, {3, 0, 0, 611, 17}},
+        {SvcService89h, {110, 6}},
+        {SvcSetColor, {Chip}},
+        {SvcTextBlock, {9, 54, 20, 1}},
+        {SvcSetColor, {Chip}},
+        {SvcRectangle, {373, 59, 555, 250}},
     };
     const auto& log = DriverLog();
     size_t at = 0;
     for (const Step& s : steps) {
-        while (at < log.size() &&
-               !(log[at].Service == s.service && std::equal(s.args.begin(), s.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == s.service &&
+                                    std::equal(s.args.begin(), s.args.end(), log[at].Args.begin())))
             ++at;
         ASSERT_LT(at, log.size()) << "service " << int(s.service);
         ++at;
@@ -155,4 +163,4 @@ TEST_F(MainScreenTest, LookOfTheMainScreenWithItsScope)
     SaveScreenPng(LOOK_PNG_DIR "/main_screen.png");
 }
 
-} // namespace
+}  // namespace

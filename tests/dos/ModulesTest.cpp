@@ -29,7 +29,7 @@ struct TSpy {
     int Adapter = 5;
     int Colours = 16;
     std::vector<TDriverCall> Calls;
-    std::vector<int> C7hAtText;   // colour register C7h when a font text is drawn
+    std::vector<int> C7hAtText;  // colour register C7h when a font text is drawn
 };
 TSpy Spy;
 
@@ -52,8 +52,7 @@ void SpyHandler(TDriverCall& Call)
         static_cast<TScreenFacts*>(Call.Out)->Colours = Spy.Colours;
 }
 
-class Modules : public ::testing::Test
-{
+class Modules : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -89,12 +88,12 @@ TEST(TextSearch, FindTextGivesTheLeftmostMatchAtOrAfterTheStart)
         {"Hello", 1, "LL", 1, 1, 3},
         {"Hello", 1, "LL", FindExact, 2, 0},
         {"Hello", 1, "ll", FindExact, 1, 3},
-        {"aab", 1, "ab", 1, 1, 2},        // a failed partial match is retried one place on
-        {"abab", 2, "ab", 1, 1, 3},       // not before the start
-        {"ab", 1, "abc", 1, 2, 0},        // a match lies wholly inside the text
-        {"a-1", 1, "=", 1, 2, 0},         // "-" and "=" are no letters: no case pairing
-        {"abc", 2, "", 1, 1, 2},          // an empty pattern matches at the start
-        {"abc", 4, "", 1, 2, 0},          // unless the text has ended there
+        {"aab", 1, "ab", 1, 1, 2},   // a failed partial match is retried one place on
+        {"abab", 2, "ab", 1, 1, 3},  // not before the start
+        {"ab", 1, "abc", 1, 2, 0},   // a match lies wholly inside the text
+        {"a-1", 1, "=", 1, 2, 0},    // "-" and "=" are no letters: no case pairing
+        {"abc", 2, "", 1, 1, 2},     // an empty pattern matches at the start
+        {"abc", 4, "", 1, 2, 0},     // unless the text has ended there
     };
     for (const auto& c : cases) {
         uint8_t status = 0;
@@ -107,7 +106,7 @@ TEST(TextSearch, FindTextGivesTheLeftmostMatchAtOrAfterTheStart)
     uint16_t found = 99;
     FindTextEntry0("a-b", 0, "-", 1, status, found);
     EXPECT_EQ(status, 3);
-    EXPECT_EQ(found, 99);   // unchanged with a bad start
+    EXPECT_EQ(found, 99);  // unchanged with a bad start
 }
 
 TEST(TextSearch, InsertTextCopiesOverTheTarget)
@@ -122,17 +121,17 @@ TEST(TextSearch, InsertTextCopiesOverTheTarget)
         uint8_t status;
     } cases[] = {
         {"-5", 1, "", 1, 1, "-", 1},
-        {"", 1, "keep", 1, 1, "keep", 3},          // empty source
-        {"ab", 3, "keep", 1, 1, "keep", 3},        // beyond the source's last character
+        {"", 1, "keep", 1, 1, "keep", 3},    // empty source
+        {"ab", 3, "keep", 1, 1, "keep", 3},  // beyond the source's last character
         {"ab", 0, "keep", 1, 1, "keep", 3},
         {"ab", 80, "keep", 1, 1, "keep", 3},
         {"ab", 1, "keep", 0, 1, "keep", 4},
         {"ab", 1, "keep", 80, 1, "keep", 4},
         {"abc", 1, "", 4, 3, "   abc", 1},
-        {"ab", 1, "", 1, 5, "ab", 2},              // the source ends first
-        {"xy", 1, "12345", 2, 2, "1xy45", 1},      // the rest of the target stays
+        {"ab", 1, "", 1, 5, "ab", 2},          // the source ends first
+        {"xy", 1, "12345", 2, 2, "1xy45", 1},  // the rest of the target stays
         {"bcd", 2, "a", 2, 2, "acd", 1},
-        {"abcde", 1, "", 78, 5, blanks77 + "ab", 2},   // nothing past position 79
+        {"abcde", 1, "", 78, 5, blanks77 + "ab", 2},  // nothing past position 79
     };
     for (const auto& c : cases) {
         RtText target;
@@ -153,7 +152,7 @@ TEST_F(Modules, FreeMemoryIsTheLargestFreeBlockInBytes)
     uint16_t paragraphs = 0;
     DosAllocate(0xF000, paragraphs);
     EXPECT_EQ(before, paragraphs * 16u);
-    EXPECT_GT(before, 65535u);   // returned whole
+    EXPECT_GT(before, 65535u);  // returned whole
     RtAllocSaveBuffer(10, 10);
     uint32_t after = 0;
     FreeMemoryEntry0(after);
@@ -189,7 +188,7 @@ TEST_F(Modules, PaletteEntriesCallTheDriverWithColourNumbersMoved)
         EXPECT_EQ(DrvServiceC8h(0x80), c.c8h) << c.number;
         uint8_t back = 0;
         PaletteControlEntry15h(back);
-        EXPECT_EQ(back, c.number % 16 == 0 ? 0 : c.number) << c.number;   // 16 reads back as 0
+        EXPECT_EQ(back, c.number % 16 == 0 ? 0 : c.number) << c.number;  // 16 reads back as 0
     }
     PaletteControlEntry0Ch(9);
     EXPECT_EQ(DrvServiceC7h(0x80), 8);
@@ -249,8 +248,9 @@ TEST_F(Modules, FontTextDrawsClippedAndLeavesNoClipNorRegisterBehind)
         services.push_back(c.Service);
     EXPECT_EQ(Spy.C7hAtText, std::vector<int>{1});
     EXPECT_EQ(DrvServiceC7h(0x80), 6);
-    const std::vector<uint8_t> expected = {SvcServiceC7h, SvcServiceC7h, SvcSelectFont, SvcService50h, SvcSetClip,
-                                           SvcService89h, SvcSetClip,    SvcEndText,    SvcServiceC7h};
+    const std::vector<uint8_t> expected = {SvcServiceC7h, SvcServiceC7h, SvcSelectFont,
+                                           SvcService50h, SvcSetClip,    SvcService89h,
+                                           SvcSetClip,    SvcEndText,    SvcServiceC7h};
     EXPECT_EQ(services, expected);
     EXPECT_EQ(Spy.Calls[2].Args[0], FontHelvNormal8.Number);
     EXPECT_EQ(Spy.Calls[2].Record, &FontHelvNormal8);
@@ -286,8 +286,8 @@ const uint16_t ProgramColours[5] = {7, 14, 4, 8, 12};
 
 void InstallWithProgramColours(int Style = 1)
 {
-    ButtonGlyphsEntry0(Style, ProgramColours[0], ProgramColours[1], ProgramColours[2], ProgramColours[3],
-                       ProgramColours[4]);
+    ButtonGlyphsEntry0(Style, ProgramColours[0], ProgramColours[1], ProgramColours[2],
+                       ProgramColours[3], ProgramColours[4]);
 }
 
 // The colour a letter of the glyph tables stands for, in the program's colours.
@@ -328,8 +328,8 @@ TEST_F(Modules, AHookedButtonBarIsDrawnFromTheGlyphCells)
     InstallWithProgramColours();
     EXPECT_EQ(DosGetVector(DriverInterruptVector), ButtonGlyphsHandler);
     Spy.Calls.clear();
-    DrvButtonBar(17, 9, 11, "", 0);   // a button of width 13
-    EXPECT_FALSE(Served(SvcButtonBar));   // the driver's own service is not called
+    DrvButtonBar(17, 9, 11, "", 0);      // a button of width 13
+    EXPECT_FALSE(Served(SvcButtonBar));  // the driver's own service is not called
     ExpectCell(17, 9, LeftTop, "left cap top");
     for (int c = 10; c <= 20; ++c) {
         ExpectCell(17, c, MiddleTop, "middle top");
@@ -338,7 +338,7 @@ TEST_F(Modules, AHookedButtonBarIsDrawnFromTheGlyphCells)
     ExpectCell(17, 21, RightTop, "right cap top");
     ExpectCell(18, 9, LeftBottom, "left cap bottom");
     ExpectCell(18, 21, RightBottom, "right cap bottom");
-    EXPECT_EQ(Screen().Pixel(8 * 22, 8 * 17), BackgroundIndex);   // 13 cells, no more
+    EXPECT_EQ(Screen().Pixel(8 * 22, 8 * 17), BackgroundIndex);  // 13 cells, no more
     EXPECT_EQ(Screen().Pixel(8 * 9 - 1, 8 * 17), BackgroundIndex);
 
     // Direct drawing around the bar, closed by an empty text block at (0, 0) of height 0.
@@ -374,14 +374,14 @@ TEST_F(Modules, TheCaptionLiesAcrossTheBarInCaptionAndFaceColours)
 TEST_F(Modules, OtherServicesPassUnchangedAndTheHookIsRemovedOnlyFromTheTop)
 {
     InstallWithProgramColours();
-    InstallWithProgramColours();   // a second install does not hook twice
+    InstallWithProgramColours();  // a second install does not hook twice
     Spy.Calls.clear();
     DrvSetClip(3, 1, 2, 300, 400);
     DrvSetColor(9);
     ASSERT_EQ(Spy.Calls.size(), 2u);
     EXPECT_EQ(std::vector<int32_t>(Spy.Calls[0].Args.begin(), Spy.Calls[0].Args.end()),
               (std::vector<int32_t>{3, 1, 2, 300, 400, 0, 0, 0}));
-    EXPECT_EQ(DrvGetColor(), 9);   // results come back through the hook
+    EXPECT_EQ(DrvGetColor(), 9);  // results come back through the hook
 
     // Another program hooks over it: removing leaves the vector alone.
     DosSetVector(DriverInterruptVector, DriverService);
@@ -395,11 +395,12 @@ TEST_F(Modules, OtherServicesPassUnchangedAndTheHookIsRemovedOnlyFromTheTop)
 TEST_F(Modules, ColoursAreRenewedBySecondInstallAndStyleTwoHasNoBorder)
 {
     InstallWithProgramColours();
-    ButtonGlyphsEntry0(2, ProgramColours[0], ProgramColours[1], 6, ProgramColours[3], ProgramColours[4]);
+    ButtonGlyphsEntry0(2, ProgramColours[0], ProgramColours[1], 6, ProgramColours[3],
+                       ProgramColours[4]);
     DrvButtonBar(5, 5, 1, "", 0);
-    EXPECT_EQ(Screen().Pixel(5 * 8, 5 * 8), 12);            // highlight where set 1 has its border
-    EXPECT_EQ(Screen().Pixel(5 * 8 + 7, 5 * 8 + 6), 6);     // the new face colour
-    EXPECT_EQ(Screen().Pixel(7 * 8 + 7, 6 * 8 + 7), 8);     // shadow in the bottom-right corner
+    EXPECT_EQ(Screen().Pixel(5 * 8, 5 * 8), 12);         // highlight where set 1 has its border
+    EXPECT_EQ(Screen().Pixel(5 * 8 + 7, 5 * 8 + 6), 6);  // the new face colour
+    EXPECT_EQ(Screen().Pixel(7 * 8 + 7, 6 * 8 + 7), 8);  // shadow in the bottom-right corner
 }
 
 TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesTheCaption)
@@ -410,7 +411,8 @@ TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesThe
         uint32_t (*address)(int y, int column);
     } adapters[] = {
         {0, CgaMemory(), [](int y, int c) { return uint32_t(y / 2 * 80 + c + (y % 2) * 0x2000); }},
-        {3, HerculesMemory(), [](int y, int c) { return uint32_t(y / 4 * 90 + c + 5 + (y % 4) * 0x2000); }},
+        {3, HerculesMemory(),
+         [](int y, int c) { return uint32_t(y / 4 * 90 + c + 5 + (y % 4) * 0x2000); }},
     };
     for (const auto& a : adapters) {
         Spy.Adapter = a.adapter;
@@ -420,8 +422,9 @@ TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesThe
         // Left cap top: a black border row, then the lit rows.
         EXPECT_EQ(a.memory.Read(a.address(16, 3)), 0x00) << a.adapter;
         EXPECT_EQ(a.memory.Read(a.address(17, 3)), 0x7F) << a.adapter;
-        EXPECT_EQ(a.memory.Read(a.address(17, 4)), 0xFF) << a.adapter;   // middle top
-        EXPECT_EQ(a.memory.Read(a.address(31, 6)), 0x00) << a.adapter;   // right cap bottom, last row
+        EXPECT_EQ(a.memory.Read(a.address(17, 4)), 0xFF) << a.adapter;  // middle top
+        EXPECT_EQ(a.memory.Read(a.address(31, 6)), 0x00)
+            << a.adapter;  // right cap bottom, last row
         bool caption = false;
         for (const TDriverCall& c : Spy.Calls)
             if (c.Service == SvcService15h) {
@@ -431,7 +434,7 @@ TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesThe
                 EXPECT_STREQ(c.Text, "OK");
             }
         EXPECT_TRUE(caption) << a.adapter;
-        EXPECT_EQ(Screen().Pixel(3 * 8, 2 * 8), BackgroundIndex) << a.adapter;   // no VGA drawing
+        EXPECT_EQ(Screen().Pixel(3 * 8, 2 * 8), BackgroundIndex) << a.adapter;  // no VGA drawing
         ButtonGlyphsEntry3();
     }
 }
@@ -453,10 +456,7 @@ TEST(ButtonGlyphsInProgram, AfterInitProgramTheFormButtonsAreTheModules)
 
 // Pattern fill ----------------------------------------------------------------------------
 
-uint16_t Cell(int Row, int Column)
-{
-    return static_cast<uint16_t>(Row << 8 | Column);
-}
+uint16_t Cell(int Row, int Column) { return static_cast<uint16_t>(Row << 8 | Column); }
 
 TEST_F(Modules, PlanarFillGivesSetPixelsColourTwoAndClearOnesColourOne)
 {
@@ -473,9 +473,9 @@ TEST_F(Modules, PlanarFillGivesSetPixelsColourTwoAndClearOnesColourOne)
     EXPECT_EQ(Screen().Pixel(111, 95), 12);
     EXPECT_EQ(Screen().Pixel(80, 97), 14);
     EXPECT_EQ(Screen().Pixel(81, 97), 12);
-    EXPECT_EQ(Screen().Pixel(112, 80), BackgroundIndex);   // outside the four columns
-    EXPECT_EQ(Screen().Pixel(80, 104), BackgroundIndex);   // below the three rows
-    EXPECT_EQ(VideoMemory().MapMask(), 1);   // left selecting plane 0
+    EXPECT_EQ(Screen().Pixel(112, 80), BackgroundIndex);  // outside the four columns
+    EXPECT_EQ(Screen().Pixel(80, 104), BackgroundIndex);  // below the three rows
+    EXPECT_EQ(VideoMemory().MapMask(), 1);                // left selecting plane 0
 }
 
 TEST_F(Modules, OneByOneFillsExactlyOneCell)
@@ -497,8 +497,12 @@ TEST_F(Modules, CgaAndHerculesShadeTheTwoColours)
         CgaMemory().Write(a, 0xF0);
     for (uint32_t a = 0; a < 0x8000; ++a)
         HerculesMemory().Write(a, 0xF0);
-    auto cga = [](int y, int c) { return CgaMemory().Read(uint32_t(y / 2 * 80 + c + (y % 2) * 0x2000)); };
-    auto herc = [](int y, int c) { return HerculesMemory().Read(uint32_t(y / 4 * 90 + c + 5 + (y % 4) * 0x2000)); };
+    auto cga = [](int y, int c) {
+        return CgaMemory().Read(uint32_t(y / 2 * 80 + c + (y % 2) * 0x2000));
+    };
+    auto herc = [](int y, int c) {
+        return HerculesMemory().Read(uint32_t(y / 4 * 90 + c + 5 + (y % 4) * 0x2000));
+    };
 
     // Colours 14 and 7, style 1: 6 and 7. Rows 1 cell row at row 2, column 3; pattern bytes
     // 0, 7, 6, ... 1 down the column: EE BB BB EE ...
@@ -509,7 +513,7 @@ TEST_F(Modules, CgaAndHerculesShadeTheTwoColours)
     const int order[8] = {0, 7, 6, 5, 4, 3, 2, 1};
     for (int j = 0; j < 8; ++j)
         EXPECT_EQ(cga(16 + j, 3), 0xF0 | (pattern6[order[j]] & 0x0F)) << j;
-    EXPECT_EQ(cga(16, 4), 0xF0);   // the next column untouched
+    EXPECT_EQ(cga(16, 4), 0xF0);  // the next column untouched
 
     // Style 0, colour 1 even: clear pixels black, set ones white.
     PatternFillEntry0(Cell(4, 3), 1, 1, c14, c7, 0);
@@ -526,7 +530,7 @@ TEST_F(Modules, CgaAndHerculesShadeTheTwoColours)
     const uint8_t pattern1[8] = {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11};
     for (int j = 0; j < 16; ++j)
         EXPECT_EQ(herc(8 + j, 2), pattern1[order[j % 8]] & 0x0F) << j;
-    EXPECT_EQ(Screen().Pixel(16, 8), BackgroundIndex);   // no VGA drawing
+    EXPECT_EQ(Screen().Pixel(16, 8), BackgroundIndex);  // no VGA drawing
 }
 
-} // namespace
+}  // namespace

@@ -36,8 +36,7 @@ std::vector<std::string> TitledWindows()
     return titles;
 }
 
-class OptionsTest : public ::testing::Test
-{
+class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,8 +65,8 @@ TEST_F(OptionsTest, EachMenuButtonRunsItsPageAndPutsTheScreenBack)
 {
     struct Case {
         std::vector<TInputEvent> Events;
-        const char* Page;   // nullptr: the menu alone
-        int Colour;         // the drawing colour left afterwards (program colour)
+        const char* Page;  // nullptr: the menu alone
+        int Colour;        // the drawing colour left afterwards (program colour)
     };
     const Case cases[] = {
         {{KeyEnter(), KeyEnter()}, " 555 TIMER INFORMATON ", 1},
@@ -104,7 +103,7 @@ TEST_F(OptionsTest, ColorsHandsOverToTheColourChoiceAndRedrawsTheScope)
     EXPECT_EQ(TitledWindows(), (std::vector<std::string>{" USER OPTIONS ", " COLOR SELECT "}));
     EXPECT_EQ(ScopeBackColor, 5);
     SaveScreenPng(LOOK_PNG_DIR "/ambrith_colors_scope.png");
-    EXPECT_EQ(Screen().Pixel(94, 308), 14 - 1);   // the scope's screen area in choice 5's colour
+    EXPECT_EQ(Screen().Pixel(94, 308), 14 - 1);  // the scope's screen area in choice 5's colour
     EXPECT_EQ(Screen().Pixel(550, 330), 14 - 1);
 }
 
@@ -126,7 +125,7 @@ TEST_F(OptionsTest, TheFreeMemoryIsReadEachTimeThePageOpens)
     const uint32_t alone = FreeBytes;
     EXPECT_GT(alone, 65535u);
     EXPECT_EQ(alone % 16, 0u);
-    ASSERT_TRUE(PushSaveBuffer(20, 10));   // someone else's buffer takes 200 cells
+    ASSERT_TRUE(PushSaveBuffer(20, 10));  // someone else's buffer takes 200 cells
     TScriptWithLooks again({KeyEnter(), KeyEnter()});
     Run(again, 1);
     PopSaveBuffer();
@@ -144,13 +143,14 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
         timerSubscript = Screen().Pixel(8 * 6 + 1, 8 * 5 + 1);
     });
     Run(timer);
-    EXPECT_EQ(timerSubscript, 2 - 1);   // the frame in the colour the menu left
+    EXPECT_EQ(timerSubscript, 2 - 1);  // the frame in the colour the menu left
 
     TScriptWithLooks suggestions({KeyDown(), KeyDown(), KeyEnter(), KeyEnter()});
     suggestions.LookBefore(3, [] { SaveScreenPng(LOOK_PNG_DIR "/ambrith_suggestions.png"); });
     Run(suggestions);
 
-    TScriptWithLooks ranges({KeyDown(), KeyEnter(), KeyEnter()});   // the focus is on SUGGESTIONS now
+    TScriptWithLooks ranges(
+        {KeyDown(), KeyEnter(), KeyEnter()});  // the focus is on SUGGESTIONS now
     ranges.LookBefore(2, [&] {
         SaveScreenPng(LOOK_PNG_DIR "/ambrith_ranges.png");
         rangeSubscript = Screen().Pixel(8 * 27 + 1, 8 * 6 + 1);
@@ -163,8 +163,8 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
 // past their window's rows.
 TEST(OptionTexts, FitTheirWindows)
 {
-    const FrameText* texts[] = {&TimerFormulas, &TimerNotes, &CapacitorAdvice, &ResistorAdvice, &RangeNotes,
-                                &FreeMemoryLabel};
+    const FrameText* texts[] = {&TimerFormulas,  &TimerNotes, &CapacitorAdvice,
+                                &ResistorAdvice, &RangeNotes, &FreeMemoryLabel};
     for (const FrameText* t : texts) {
         const std::vector<std::string> lines = WindowTextLines(t->Text);
         if (t != &TimerNotes) {
@@ -175,4 +175,4 @@ TEST(OptionTexts, FitTheirWindows)
     }
 }
 
-} // namespace
+}  // namespace

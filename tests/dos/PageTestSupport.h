@@ -9,8 +9,7 @@
 
 #include "platform/layout/Input.h"
 
-class TScriptWithLooks : public TInputSource
-{
+class TScriptWithLooks : public TInputSource {
 public:
     explicit TScriptWithLooks(std::vector<TInputEvent> Events) : events_(std::move(Events)) {}
     // Runs Look just before event number Index (from 0) is handed out.

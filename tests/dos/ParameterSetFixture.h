@@ -53,10 +53,12 @@ inline uint8_t ShotPixel(int Shot, int X, int Y)
 
 // Presses READY (Enter) at every wait, up to Limit times; each press can first dump the
 // screen to LOOK_PNG_DIR/<Prefix><n>.png.
-class TReadyPresser : public TInputSource
-{
+class TReadyPresser : public TInputSource {
 public:
-    explicit TReadyPresser(int Limit, std::string Prefix = "") : limit_(Limit), prefix_(std::move(Prefix)) {}
+    explicit TReadyPresser(int Limit, std::string Prefix = "")
+        : limit_(Limit), prefix_(std::move(Prefix))
+    {
+    }
     TInputEvent WaitEvent() override
     {
         if (presses_ == limit_)
@@ -64,7 +66,8 @@ public:
         ++presses_;
         PopupShots().emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
         if (!prefix_.empty())
-            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + prefix_ + std::to_string(presses_) + ".png");
+            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + prefix_ + std::to_string(presses_) +
+                          ".png");
         return KeyEnter();
     }
     bool PollEvent(TInputEvent&) override { return false; }
@@ -76,8 +79,7 @@ private:
     int presses_ = 0;
 };
 
-class ParameterSetTest : public ::testing::Test
-{
+class ParameterSetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -172,7 +174,8 @@ protected:
         const auto texts = PopupTexts();
         ASSERT_EQ(texts.size(), Expected.size()) << Label;
         for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_TRUE(StartsWith(texts[i], Expected[i])) << Label << ": popup " << i << " " << texts[i];
+            EXPECT_TRUE(StartsWith(texts[i], Expected[i]))
+                << Label << ": popup " << i << " " << texts[i];
     }
     static bool StartsWith(const std::string& S, const char* Prefix)
     {

@@ -25,8 +25,7 @@ void Scramble()
         }
 }
 
-class PopupsTest : public ::testing::Test
-{
+class PopupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -94,10 +93,10 @@ TEST_F(PopupsTest, ReadyOrEscapeClosesAReadyPopup)
 TEST_F(PopupsTest, DrawingOutsideTheWindowStaysAfterItCloses)
 {
     const PopupSpec& p = Popups[PopupEntryErrorComponent];
-    DrvClearCells(17, 5, 22, 8);   // the blanked button column
+    DrvClearCells(17, 5, 22, 8);  // the blanked button column
     const auto blanked = Snapshot();
     OpenPopup(p);
-    DrvFillRect(0, 0, 16, 16);     // outside the window, while it is open
+    DrvFillRect(0, 0, 16, 16);  // outside the window, while it is open
     TScriptedInput script{KeyEnter()};
     SetInputSource(&script);
     RunPopupForm(p);
@@ -107,7 +106,8 @@ TEST_F(PopupsTest, DrawingOutsideTheWindowStaysAfterItCloses)
         for (int x = 0; x < 16; ++x)
             EXPECT_EQ(after[y * ScreenWidth + x], BackgroundIndex);
     for (int y = 16; y < ScreenHeight; ++y)
-        EXPECT_TRUE(std::equal(after.begin() + y * ScreenWidth, after.begin() + (y + 1) * ScreenWidth,
+        EXPECT_TRUE(std::equal(after.begin() + y * ScreenWidth,
+                               after.begin() + (y + 1) * ScreenWidth,
                                blanked.begin() + y * ScreenWidth));
 }
 
@@ -132,4 +132,4 @@ TEST_F(PopupsTest, TheLargestPopupGetsItsBuffer)
     RtFreeSaveBuffer();
 }
 
-} // namespace
+}  // namespace

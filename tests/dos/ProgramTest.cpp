@@ -15,7 +15,7 @@ namespace {
 
 struct Call {
     uint8_t service;
-    std::vector<int32_t> args;   // the leading arguments that must match
+    std::vector<int32_t> args;  // the leading arguments that must match
 };
 
 // Whether the calls raised hold these in this order, with anything between them (the button
@@ -26,9 +26,8 @@ bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
     const auto& log = InterruptLog();
     std::size_t at = 0;
     for (const Call& c : Calls) {
-        while (at < log.size() &&
-               !(log[at].Service == c.service &&
-                 std::equal(c.args.begin(), c.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == c.service &&
+                                    std::equal(c.args.begin(), c.args.end(), log[at].Args.begin())))
             ++at;
         if (at == log.size()) {
             Missing = "service " + std::to_string(c.service);
@@ -45,7 +44,8 @@ std::size_t FirstIndex(const Call& C)
 {
     const auto& log = InterruptLog();
     for (std::size_t i = 0; i < log.size(); ++i)
-        if (log[i].Service == C.service && std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
+        if (log[i].Service == C.service &&
+            std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
             return i;
     return log.size();
 }
@@ -61,8 +61,7 @@ std::size_t Count(const Call& C)
 const Call RecalculateBar{SvcButtonBar, {17, 9, 11}};
 const Call StatusBlank{SvcFillRect, {73, 464, 519, 14}};
 
-class ProgramTest : public ::testing::Test
-{
+class ProgramTest : public ::testing::Test {
 protected:
     void TearDown() override { SetInputSource(nullptr); }
 
@@ -81,14 +80,16 @@ private:
 
 TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
 {
-    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}), 0);   // past the title, RECALCULATE to QUIT
+    EXPECT_EQ(Run({KeyEscape(), KeyDown(), KeyDown(), KeyEnter()}),
+              0);  // past the title, RECALCULATE to QUIT
     EXPECT_EQ(MainChoice, Quit);
-    EXPECT_EQ(DutyBeforeEdit, RealDutyCycle);   // the default entries' duty cycle
+    EXPECT_EQ(DutyBeforeEdit, RealDutyCycle);  // the default entries' duty cycle
     EXPECT_EQ(RtOriginDepth(), 0);
     EXPECT_EQ(SaveBufferDepth(), 0);
     // The main window's rows are put back; the header above them stays.
     const TScreen& screen = Screen();
-    EXPECT_TRUE(std::all_of(screen.Row(24), screen.Row(464), [](uint8_t v) { return v == BackgroundIndex; }));
+    EXPECT_TRUE(std::all_of(screen.Row(24), screen.Row(464),
+                            [](uint8_t v) { return v == BackgroundIndex; }));
 }
 
 TEST_F(ProgramTest, StartsUpInThePartsOrder)
@@ -110,8 +111,8 @@ TEST_F(ProgramTest, StartsUpInThePartsOrder)
             {SvcWindowMode, {0}},
             {SvcSaveArea, {3, 0, 57, 79}},
             {SvcTitledWindow, {0, 3, 0, 57, 79}},
-            {SvcTextBlock, {27, 0, 16, 10}},      // the results labels
-            {SvcTextBlock, {3, 2, 26, 28}},       // the entry panel
+            {SvcTextBlock, {27, 0, 16, 10}},  // the results labels
+            {SvcTextBlock, {3, 2, 26, 28}},   // the entry panel
             {SvcSelectFont, {2}},
             {SvcService50h, {}},
             {SvcText, {65, 69}},
@@ -120,10 +121,10 @@ TEST_F(ProgramTest, StartsUpInThePartsOrder)
             {SvcService50h, {}},
             {SvcText, {65, 93}},
             {SvcEndText, {0}},
-            {SvcFillRect, {96, 224, 126, 29}},    // the loop's three blanks
+            {SvcFillRect, {96, 224, 126, 29}},  // the loop's three blanks
             {SvcFillRect, {72, 54, 96, 77}},
             {SvcClearCells, {16, 7, 17, 9}},
-            RecalculateBar,                       // form userinput at (8, 9)
+            RecalculateBar,  // form userinput at (8, 9)
             {SvcButtonBar, {23, 9, 11}},
             {SvcButtonBar, {20, 9, 11}},
             StatusBlank,
@@ -161,8 +162,7 @@ TEST_F(ProgramTest, EscapeDoesNotEndTheEntryForm)
 
 // A script that leaves the title screen, then stops once to show the options popup over the
 // main screen and dumps both pictures to PNG files.
-class LookInput : public TInputSource
-{
+class LookInput : public TInputSource {
 public:
     TInputEvent WaitEvent() override
     {
@@ -194,7 +194,10 @@ public:
     }
     bool PollEvent(TInputEvent&) override { return false; }
 
-    static std::vector<uint8_t> Snapshot() { return {Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight}; }
+    static std::vector<uint8_t> Snapshot()
+    {
+        return {Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight};
+    }
     std::vector<uint8_t> main_;
     uint8_t popupCorner_ = 0;
     bool restored_ = false;
@@ -216,10 +219,10 @@ TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
     SetInputSource(&look);
     EXPECT_EQ(ProgramMain(), 0);
     EXPECT_TRUE(look.restored_);
-    EXPECT_EQ(look.popupCorner_, 2 - 1);   // the frame in the window colour
+    EXPECT_EQ(look.popupCorner_, 2 - 1);  // the frame in the window colour
     // The focus frame around RECALCULATE (rows 17-18, columns 9-21) in the main picture.
     EXPECT_EQ(look.main_[135 * ScreenWidth + 71], 4);
     EXPECT_EQ(look.main_[152 * ScreenWidth + 176], 4);
 }
 
-} // namespace
+}  // namespace

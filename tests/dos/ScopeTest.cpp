@@ -29,8 +29,8 @@ struct DrawnLine {
 
 std::string ToString(const DrawnLine& L)
 {
-    return "colour " + std::to_string(L.colour) + " (" + std::to_string(L.x0) + ", " + std::to_string(L.y0) +
-           ")-(" + std::to_string(L.x1) + ", " + std::to_string(L.y1) + ")";
+    return "colour " + std::to_string(L.colour) + " (" + std::to_string(L.x0) + ", " +
+           std::to_string(L.y0) + ")-(" + std::to_string(L.x1) + ", " + std::to_string(L.y1) + ")";
 }
 
 // The lines of the driver log since it was cleared, each with the colour then current.
@@ -60,12 +60,13 @@ bool Logged(uint8_t Service, std::vector<int32_t> Args)
     });
 }
 
-constexpr int Output = 13 - 1;      // driver index of the square wave
-constexpr int Capacitor = 10 - 1;   // of the capacitor curve
+constexpr int Output = 13 - 1;     // driver index of the square wave
+constexpr int Capacitor = 10 - 1;  // of the capacitor curve
 
 // The first cycle as the lines it draws, from the points of its curves: the discharge starts
 // at the falling edge, the closing segment ends at (266, 406), the low part starts at 265.
-std::vector<DrawnLine> FirstCycle(const std::vector<Point>& Charge, const std::vector<Point>& Discharge)
+std::vector<DrawnLine> FirstCycle(const std::vector<Point>& Charge,
+                                  const std::vector<Point>& Discharge)
 {
     const int rising = Charge.front().x, falling = Discharge.front().x;
     std::vector<DrawnLine> lines{{Output, rising, 453, rising, 308}};
@@ -74,14 +75,14 @@ std::vector<DrawnLine> FirstCycle(const std::vector<Point>& Charge, const std::v
     lines.push_back({Output, falling, 308, rising, 308});
     lines.push_back({Output, falling, 308, falling, 453});
     for (size_t i = 1; i < Discharge.size(); ++i)
-        lines.push_back({Capacitor, Discharge[i - 1].x, Discharge[i - 1].y, Discharge[i].x, Discharge[i].y});
+        lines.push_back(
+            {Capacitor, Discharge[i - 1].x, Discharge[i - 1].y, Discharge[i].x, Discharge[i].y});
     lines.push_back({Capacitor, Discharge.back().x, Discharge.back().y, 266, 406});
     lines.push_back({Output, 265, 453, falling, 453});
     return lines;
 }
 
-class ScopeTest : public ::testing::Test
-{
+class ScopeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadDriverFonts(); }
     void SetUp() override
@@ -112,33 +113,145 @@ struct WaveCase {
 TEST_F(ScopeTest, EachCycleFollowsTheDutyFraction)
 {
     const std::vector<WaveCase> cases{
-        {"0.6", 0.6, 99, 67,
-         {{100, 406}, {111, 394}, {122, 384}, {133, 376}, {144, 370}, {155, 365}, {166, 361}, {177, 358},
-          {188, 356}, {199, 354}, {199, 352}},
-         {{199, 352}, {210, 368}, {221, 381}, {232, 391}, {243, 397}, {254, 401}, {265, 404}, {266, 406}}},
-        {"0.5", 0.5, 83, 83,
-         {{100, 406}, {109, 394}, {118, 384}, {127, 376}, {136, 370}, {145, 365}, {154, 361}, {163, 358},
-          {172, 356}, {181, 354}, {183, 352}},
-         {{183, 352}, {196, 368}, {209, 381}, {222, 391}, {235, 397}, {248, 401}, {261, 404}, {266, 406}}},
-        {"1.0", 1.0, 166, 0,
-         {{100, 406}, {118, 394}, {136, 384}, {154, 376}, {172, 370}, {190, 365}, {208, 361}, {226, 358},
-          {244, 356}, {262, 354}, {266, 352}},
+        {"0.6",
+         0.6,
+         99,
+         67,
+         {{100, 406},
+          {111, 394},
+          {122, 384},
+          {133, 376},
+          {144, 370},
+          {155, 365},
+          {166, 361},
+          {177, 358},
+          {188, 356},
+          {199, 354},
+          {199, 352}},
+         {{199, 352},
+          {210, 368},
+          {221, 381},
+          {232, 391},
+          {243, 397},
+          {254, 401},
+          {265, 404},
+          {266, 406}}},
+        {"0.5",
+         0.5,
+         83,
+         83,
+         {{100, 406},
+          {109, 394},
+          {118, 384},
+          {127, 376},
+          {136, 370},
+          {145, 365},
+          {154, 361},
+          {163, 358},
+          {172, 356},
+          {181, 354},
+          {183, 352}},
+         {{183, 352},
+          {196, 368},
+          {209, 381},
+          {222, 391},
+          {235, 397},
+          {248, 401},
+          {261, 404},
+          {266, 406}}},
+        {"1.0",
+         1.0,
+         166,
+         0,
+         {{100, 406},
+          {118, 394},
+          {136, 384},
+          {154, 376},
+          {172, 370},
+          {190, 365},
+          {208, 361},
+          {226, 358},
+          {244, 356},
+          {262, 354},
+          {266, 352}},
          {{266, 352}, {266, 368}}},
-        {"0.98", 0.98, 162, 4,
-         {{100, 406}, {118, 394}, {136, 384}, {154, 376}, {172, 370}, {190, 365}, {208, 361}, {226, 358},
-          {244, 356}, {262, 354}, {262, 352}},
+        {"0.98",
+         0.98,
+         162,
+         4,
+         {{100, 406},
+          {118, 394},
+          {136, 384},
+          {154, 376},
+          {172, 370},
+          {190, 365},
+          {208, 361},
+          {226, 358},
+          {244, 356},
+          {262, 354},
+          {262, 352}},
          {{262, 352}, {263, 368}, {264, 381}, {265, 391}, {266, 397}, {266, 401}}},
-        {"0.005: a vertical charge", 0.005, 0, 166,
-         {{100, 406}, {100, 394}, {100, 384}, {100, 376}, {100, 370}, {100, 365}, {100, 361}, {100, 358},
-          {100, 356}, {100, 354}, {100, 352}},
-         {{100, 352}, {127, 368}, {154, 381}, {181, 391}, {208, 397}, {235, 401}, {262, 404}, {266, 406}}},
-        {"high width 17: the charge stops short", 17.5 / 166, 17, 149,
-         {{100, 406}, {101, 394}, {102, 384}, {103, 376}, {104, 370}, {105, 365}, {106, 361}, {107, 358},
-          {108, 356}, {109, 354}, {110, 352}},
-         {{117, 352}, {141, 368}, {165, 381}, {189, 391}, {213, 397}, {237, 401}, {261, 404}, {266, 406}}},
-        {"1.2: the high part runs into the next cycle", 1.2, 199, -33,
-         {{100, 406}, {122, 394}, {144, 384}, {166, 376}, {188, 370}, {210, 365}, {232, 361}, {254, 358},
-          {276, 356}, {298, 354}, {299, 352}},
+        {"0.005: a vertical charge",
+         0.005,
+         0,
+         166,
+         {{100, 406},
+          {100, 394},
+          {100, 384},
+          {100, 376},
+          {100, 370},
+          {100, 365},
+          {100, 361},
+          {100, 358},
+          {100, 356},
+          {100, 354},
+          {100, 352}},
+         {{100, 352},
+          {127, 368},
+          {154, 381},
+          {181, 391},
+          {208, 397},
+          {235, 401},
+          {262, 404},
+          {266, 406}}},
+        {"high width 17: the charge stops short",
+         17.5 / 166,
+         17,
+         149,
+         {{100, 406},
+          {101, 394},
+          {102, 384},
+          {103, 376},
+          {104, 370},
+          {105, 365},
+          {106, 361},
+          {107, 358},
+          {108, 356},
+          {109, 354},
+          {110, 352}},
+         {{117, 352},
+          {141, 368},
+          {165, 381},
+          {189, 391},
+          {213, 397},
+          {237, 401},
+          {261, 404},
+          {266, 406}}},
+        {"1.2: the high part runs into the next cycle",
+         1.2,
+         199,
+         -33,
+         {{100, 406},
+          {122, 394},
+          {144, 384},
+          {166, 376},
+          {188, 370},
+          {210, 365},
+          {232, 361},
+          {254, 358},
+          {276, 356},
+          {298, 354},
+          {299, 352}},
          {{299, 352}}},
     };
     for (const WaveCase& c : cases) {
@@ -158,7 +271,8 @@ TEST_F(ScopeTest, EachCycleFollowsTheDutyFraction)
                 shifted.x0 += 165 * k;
                 shifted.x1 += 165 * k;
                 EXPECT_EQ(lines[k * cycle.size() + i], shifted)
-                    << "cycle " << k + 1 << ", line " << i << ": " << ToString(lines[k * cycle.size() + i]);
+                    << "cycle " << k + 1 << ", line " << i << ": "
+                    << ToString(lines[k * cycle.size() + i]);
             }
     }
 }
@@ -189,11 +303,11 @@ TEST_F(ScopeTest, TheColourChoicesGiveTheAreaAndTheLevelLines)
         int back, graticule, area, line;
     };
     const Case cases[] = {
-        {3, 4, 12, 15},   // the start values
-        {1, 6, 1, 16},    // a colour-1 area merges with the face
-        {2, 5, 8, 14},    // choice 5 is colour 14, choice 4 colour 15
-        {4, 4, 15, 15},   // the same choice hides the lines
-        {0, 0, 1, 15},    // none: the face shows, the lines stay colour 15
+        {3, 4, 12, 15},  // the start values
+        {1, 6, 1, 16},   // a colour-1 area merges with the face
+        {2, 5, 8, 14},   // choice 5 is colour 14, choice 4 colour 15
+        {4, 4, 15, 15},  // the same choice hides the lines
+        {0, 0, 1, 15},   // none: the face shows, the lines stay colour 15
         {7, 9, 1, 15},
     };
     for (const Case& c : cases) {
@@ -226,10 +340,12 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
 }
 
 // A source that keeps the screen (and a PNG of it) at its first wait, then plays the script.
-class LookAtFirstWait : public TInputSource
-{
+class LookAtFirstWait : public TInputSource {
 public:
-    LookAtFirstWait(std::string Png, TScriptedInput Script) : png_(std::move(Png)), script_(std::move(Script)) {}
+    LookAtFirstWait(std::string Png, TScriptedInput Script)
+        : png_(std::move(Png)), script_(std::move(Script))
+    {
+    }
     TInputEvent WaitEvent() override
     {
         if (!looked_) {
@@ -263,23 +379,24 @@ TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
     RefreshScopeGuarded();
     EXPECT_EQ(WarningChoice, Done);
     EXPECT_EQ(input.Remaining(), 0u);
-    EXPECT_TRUE(Logged(SvcClearCells, {17, 8, 14, 8}));           // the button column
+    EXPECT_TRUE(Logged(SvcClearCells, {17, 8, 14, 8}));  // the button column
     EXPECT_TRUE(Logged(SvcTitledWindow, {0, 3, 49, 14, 77}));
     EXPECT_TRUE(Logged(SvcTextBlock, {6, 50, 27, 5}));
     EXPECT_TRUE(Logged(SvcFillRect, {93, 306, 503, 149}));
-    EXPECT_FALSE(Logged(SvcFillRectColor, {0, 84, 299}));          // no scope drawn
+    EXPECT_FALSE(Logged(SvcFillRectColor, {0, 84, 299}));  // no scope drawn
     EXPECT_EQ(FormReady.PlaceRow, 11);
     EXPECT_EQ(FormReady.PlaceColumn, 60);
     EXPECT_EQ(RtOriginDepth(), 1);
     const auto after = Snapshot();
-    for (int y = 24; y < 120; ++y)   // the popup's rows 3 to 14: put back
-        EXPECT_TRUE(std::equal(after.begin() + y * ScreenWidth + 8 * 49, after.begin() + y * ScreenWidth + 8 * 78,
+    for (int y = 24; y < 120; ++y)  // the popup's rows 3 to 14: put back
+        EXPECT_TRUE(std::equal(after.begin() + y * ScreenWidth + 8 * 49,
+                               after.begin() + y * ScreenWidth + 8 * 78,
                                before.begin() + y * ScreenWidth + 8 * 49))
             << "row " << y;
     for (int y = 306; y <= 454; ++y)
         for (int x = 93; x <= 595; ++x)
             ASSERT_EQ(after[y * ScreenWidth + x], BackgroundIndex) << x << ", " << y;
-    EXPECT_EQ(after[305 * ScreenWidth + 200], 0);   // the face around it stays
+    EXPECT_EQ(after[305 * ScreenWidth + 200], 0);  // the face around it stays
 }
 
 TEST_F(ScopeTest, AtOneHundredTwentyPercentTheScopeAndTheEntryFormAreDrawn)
@@ -294,7 +411,7 @@ TEST_F(ScopeTest, AtOneHundredTwentyPercentTheScopeAndTheEntryFormAreDrawn)
     EXPECT_FALSE(Logged(SvcTitledWindow, {}));
     EXPECT_EQ(FormUserinput.PlaceRow, 8);
     EXPECT_EQ(FormUserinput.PlaceColumn, 9);
-    EXPECT_TRUE(Logged(SvcButtonBar, {17, 9, 11}));   // RECALCULATE at the form's place
+    EXPECT_TRUE(Logged(SvcButtonBar, {17, 9, 11}));  // RECALCULATE at the form's place
 }
 
 TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
@@ -302,7 +419,9 @@ TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
     DrawScope();
     const auto before = Snapshot();
     // Escape runs the form again; then background 1, graticule 6 and CONTINUE.
-    LookAtFirstWait input(LOOK_PNG_DIR "/color_select.png", TScriptedInput{KeyEscape(), KeyChar('1'), KeyTab(), KeyChar('6'), KeyTab(), KeyEnter()});
+    LookAtFirstWait input(
+        LOOK_PNG_DIR "/color_select.png",
+        TScriptedInput{KeyEscape(), KeyChar('1'), KeyTab(), KeyChar('6'), KeyTab(), KeyEnter()});
     SetInputSource(&input);
     SelectColors();
     EXPECT_EQ(input.Remaining(), 0u);
@@ -319,9 +438,9 @@ TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
     const int colours[6] = {1, 8, 12, 15, 14, 16};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE("choice " + std::to_string(k + 1));
-        EXPECT_EQ(at(12, 72 + 16 * k), 0);              // outlines in colour 1
+        EXPECT_EQ(at(12, 72 + 16 * k), 0);  // outlines in colour 1
         EXPECT_EQ(at(111, 79 + 16 * k), 0);
-        EXPECT_EQ(at(20, 75 + 16 * k), colours[k] - 1);   // fills
+        EXPECT_EQ(at(20, 75 + 16 * k), colours[k] - 1);  // fills
         EXPECT_EQ(at(100, 75 + 16 * k), colours[k] - 1);
     }
     // The sixth row's outlines one pixel wider (the form's mark cell covers x 288 afterwards).
@@ -336,4 +455,4 @@ TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
     EXPECT_GT(ink, 100);
 }
 
-} // namespace
+}  // namespace

@@ -13,12 +13,31 @@ struct ReadCase {
 TEST(TextToDecimal, Entry0ReadsTheNumberFromThePosition)
 {
     const ReadCase cases[] = {
-        {"$1,234.5", 1, 1234.5}, {"  $ 12", 1, 12}, {"12kOhm", 1, 12}, {"1 000", 1, 1},
-        {"5-3", 1, 5}, {"-5", 1, 0}, {"+5", 1, 0}, {"1.2.3", 1, 1.2}, {"2e3", 1, 2000},
-        {"1.5E2", 1, 150}, {"e5", 1, 0}, {".", 1, 0}, {"", 1, 0}, {"ABC7", 4, 7},
-        {"12", 3, 0}, {"12", 0, 0}, {"12", 80, 0}, {"1\r2", 3, 0}, {"abc", 1, 0},
-        {"0.001", 1, 0.001}, {"12\r5", 1, 12}, {"3\n4", 1, 3}, {"$$ $7", 1, 7}, {"1,2,3", 1, 123},
-        {"1e1234", 1, 1e123},   // at most three exponent digits
+        {"$1,234.5", 1, 1234.5},
+        {"  $ 12", 1, 12},
+        {"12kOhm", 1, 12},
+        {"1 000", 1, 1},
+        {"5-3", 1, 5},
+        {"-5", 1, 0},
+        {"+5", 1, 0},
+        {"1.2.3", 1, 1.2},
+        {"2e3", 1, 2000},
+        {"1.5E2", 1, 150},
+        {"e5", 1, 0},
+        {".", 1, 0},
+        {"", 1, 0},
+        {"ABC7", 4, 7},
+        {"12", 3, 0},
+        {"12", 0, 0},
+        {"12", 80, 0},
+        {"1\r2", 3, 0},
+        {"abc", 1, 0},
+        {"0.001", 1, 0.001},
+        {"12\r5", 1, 12},
+        {"3\n4", 1, 3},
+        {"$$ $7", 1, 7},
+        {"1,2,3", 1, 123},
+        {"1e1234", 1, 1e123},  // at most three exponent digits
     };
     for (const ReadCase& c : cases) {
         double result = -1;
@@ -56,7 +75,7 @@ TEST(TextToDecimal, Entry9WritesTheNumberIntoTheTarget)
         {9.5, "", 1, 1, 0, "9.5"},
         {9.5, "", 5, 1, 0, "    9.5"},
         {9.5, "", 5, 1, TtdRightAlign, " 9.5"},
-        {9.5, "ab", 2, 1, TtdRightAlign, "9.5"},    // not before position 1
+        {9.5, "ab", 2, 1, TtdRightAlign, "9.5"},  // not before position 1
         {9.5, "xyz", 0, 1, 0, "xyz"},
         {9.5, "xyz", 80, 1, 0, "xyz"},
         {1234.5, "", 1, 0, TtdMoney, "$1234.50"},
@@ -68,7 +87,8 @@ TEST(TextToDecimal, Entry9WritesTheNumberIntoTheTarget)
         RtText target;
         target = c.target;
         TextToDecimalEntry9(c.value, target, c.position, c.decimals, c.flags);
-        EXPECT_EQ(target.str(), c.result) << c.value << " into '" << c.target << "' at " << c.position;
+        EXPECT_EQ(target.str(), c.result)
+            << c.value << " into '" << c.target << "' at " << c.position;
     }
 }
 
@@ -87,4 +107,4 @@ TEST(TextToDecimal, NothingIsWrittenPastPosition79)
     EXPECT_EQ(b.str(), "123,456");
 }
 
-} // namespace
+}  // namespace

@@ -19,20 +19,20 @@ namespace {
 bool AllBackground()
 {
     const uint8_t* p = Screen().Data();
-    return std::all_of(p, p + ScreenWidth * ScreenHeight, [](uint8_t v) { return v == BackgroundIndex; });
+    return std::all_of(p, p + ScreenWidth * ScreenHeight,
+                       [](uint8_t v) { return v == BackgroundIndex; });
 }
 
 bool AboutPopupOpened()
 {
     const auto& log = DriverLog();
     return std::any_of(log.begin(), log.end(), [](const TDriverLogEntry& e) {
-        return e.Service == SvcTitledWindow && e.Args[1] == 10 && e.Args[2] == 6 && e.Args[3] == 37 &&
-               e.Args[4] == 51;
+        return e.Service == SvcTitledWindow && e.Args[1] == 10 && e.Args[2] == 6 &&
+               e.Args[3] == 37 && e.Args[4] == 51;
     });
 }
 
-class TitleTest : public ::testing::Test
-{
+class TitleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -63,7 +63,9 @@ TEST_F(TitleTest, EveryWayOutLeavesABlankScreen)
         {"Escape", {KeyEscape()}, {}, false},
         {"READY clicked", {MousePress(480, 370), MouseRelease(480, 370)}, InvisibleReady, false},
         {"ABOUT by Enter, then READY", {KeyEnter(), KeyEnter()}, InvisibleAbout, true},
-        {"ABOUT clicked, then Escape", {MousePress(570, 370), MouseRelease(570, 370), KeyEscape()}, InvisibleAbout,
+        {"ABOUT clicked, then Escape",
+         {MousePress(570, 370), MouseRelease(570, 370), KeyEscape()},
+         InvisibleAbout,
          true},
     };
     for (const Case& c : cases) {
@@ -88,7 +90,8 @@ TEST_F(TitleTest, TheScreenAsTheUserSeesIt)
     });
     script.LookBefore(1, [&] {
         SaveScreenPng(LOOK_PNG_DIR "/ambrith_about.png");
-        buttonsBlanked = Screen().Pixel(600, 350) == BackgroundIndex && Screen().Pixel(450, 400) == BackgroundIndex;
+        buttonsBlanked = Screen().Pixel(600, 350) == BackgroundIndex &&
+                         Screen().Pixel(450, 400) == BackgroundIndex;
         popupFramed = Screen().Pixel(8 * 6, 8 * 37 + 7) == 10 - 1;
     });
     Show(script);
@@ -150,4 +153,4 @@ TEST(TitleTexts, FitTheirWindows)
     }
 }
 
-} // namespace
+}  // namespace

@@ -27,9 +27,9 @@ TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
         const char* Typed;
         std::vector<const char*> Popups;
         bool Kept;
-        double Fraction;   // DUTY FRACTION at the end
+        double Fraction;  // DUTY FRACTION at the end
     } cases[] = {
-        {"50", {DutyFifty}, false, 0.666666},   // every refusal: from the restored duty cycle
+        {"50", {DutyFifty}, false, 0.666666},  // every refusal: from the restored duty cycle
         {"100", {DutyHundred}, false, 0.666666},
         {"100.5", {DutyAbove100}, false, 0.666666},
         {"50.01", {DutyNear50, NearZero}, false, 0.666666},
@@ -56,7 +56,7 @@ TEST_F(RangeWarnings, InfinityOverTheRAEntryBeforeTheHundredPercentPopup)
     LoadDriverFonts();
     TypeDutyCycle("100");
     WithPopups(1, OnRecalculate, "warning_hundred_");
-    const auto over = TextsAt(8, 11);   // the form draws TEXT RA there as well
+    const auto over = TextsAt(8, 11);  // the form draws TEXT RA there as well
     EXPECT_EQ(std::count(over.begin(), over.end(), "\xEC      "), 1);
     EXPECT_EQ(Count(SvcClearCells, {17, 6, 19, 8}), 1);
     // The sign alone in the field while the popup is open.
@@ -118,13 +118,14 @@ TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
         RealFrequency = c.Frequency;
         RealDutyCycle = c.Duty;
         RedoFlag = "no";
-        const std::string label = std::to_string(c.RA) + " " + std::to_string(c.RB) + " " + std::to_string(c.C) +
-                                  " " + std::to_string(c.Frequency) + " " + std::to_string(c.Duty);
+        const std::string label = std::to_string(c.RA) + " " + std::to_string(c.RB) + " " +
+                                  std::to_string(c.C) + " " + std::to_string(c.Frequency) + " " +
+                                  std::to_string(c.Duty);
         WithPopups(static_cast<int>(c.Popups.size()), RunRangeWarnings);
         ExpectPopups(c.Popups, label);
         EXPECT_EQ(RedoFlag.str(), c.Popups.empty() ? "no" : "yes") << label;
         if (!c.Popups.empty()) {
-            EXPECT_DOUBLE_EQ(RealRA, 1) << label;   // the previous set is back
+            EXPECT_DOUBLE_EQ(RealRA, 1) << label;  // the previous set is back
         }
         EXPECT_EQ(DrvGetColor(), 1 - 1) << label;
     }
@@ -168,7 +169,8 @@ TEST_F(RangeWarnings, LeakageNotes)
     TypeRA("2000");
     TypeRB("2000");
     WithPopups(0, OnRecalculate);
-    EXPECT_EQ(TextsAt(36, 11), std::vector<std::string>(2, "Capacitor C must be a low leakage type."));
+    EXPECT_EQ(TextsAt(36, 11),
+              std::vector<std::string>(2, "Capacitor C must be a low leakage type."));
     EXPECT_TRUE(CellInked(36, 12, 8 - 1));
 
     DrawnCalls().clear();
@@ -189,15 +191,15 @@ TEST_F(RangeWarnings, LeakageNotes)
     EXPECT_FALSE(CellInked(36, 12));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Events in turn; before the events named in Looks it dumps the screen to a PNG.
-class TLookScript : public TInputSource
-{
+class TLookScript : public TInputSource {
 public:
-    TLookScript(std::vector<TInputEvent> Events, std::vector<std::pair<std::size_t, std::string>> Looks)
+    TLookScript(std::vector<TInputEvent> Events,
+                std::vector<std::pair<std::size_t, std::string>> Looks)
         : events_(std::move(Events)), looks_(std::move(Looks))
     {
     }
@@ -232,14 +234,15 @@ TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
         events.push_back(KeyBackspace());
     events.push_back(KeyChar('3'));
     events.push_back(KeyChar('0'));
-    events.push_back(MousePress(8 * 12, 8 * 17 + 4));     // RECALCULATE
+    events.push_back(MousePress(8 * 12, 8 * 17 + 4));  // RECALCULATE
     events.push_back(MouseRelease(8 * 12, 8 * 17 + 4));
     const std::size_t ready = events.size();
-    events.push_back(KeyEnter());                          // READY of the refusal
+    events.push_back(KeyEnter());  // READY of the refusal
     const std::size_t again = events.size();
-    events.push_back(MousePress(8 * 12, 8 * 23 + 4));     // QUIT
+    events.push_back(MousePress(8 * 12, 8 * 23 + 4));  // QUIT
     events.push_back(MouseRelease(8 * 12, 8 * 23 + 4));
-    TLookScript script(events, {{ready, "program_duty30_popup.png"}, {again, "program_duty30_after.png"}});
+    TLookScript script(events,
+                       {{ready, "program_duty30_popup.png"}, {again, "program_duty30_after.png"}});
     SetInputSource(&script);
     EXPECT_EQ(ProgramMain(), 0);
     SetInputSource(nullptr);
@@ -256,4 +259,4 @@ TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
     EXPECT_TRUE(shown);
 }
 
-} // namespace
+}  // namespace

@@ -90,7 +90,7 @@ TEST_F(AdjustFixture, ShowsThePartSplitIntoNumberAndUnit)
         {0, 4.7e-11, "C1", "47", "pF", 47},
         {0, 2.2e-4, "C1", "220", "uF", 220},
         {0, 1e-3, "C1", "0.001", "F", 0.001},  // no prefix: farads
-        {0, 1, "C1", "1", "F", 1},              // a one-character text
+        {0, 1, "C1", "1", "F", 1},             // a one-character text
         {0, 0, "C1", "0", "pF", 0},
         {1, 2885.39, "R1", "2.885", "K", 2.885},
         {2, 470, "R2", "470", "", 470},
@@ -118,7 +118,7 @@ TEST_F(AdjustFixture, ShowsThePartSplitIntoNumberAndUnit)
         EXPECT_EQ(AdjOriginal, c.original);
         EXPECT_EQ(editHeight, 25);
         EXPECT_TRUE(sameDialog);
-        EXPECT_EQ(fmAdjust, nullptr);  // freed, and not left pointing at the freed dialog
+        EXPECT_EQ(fmAdjust, nullptr);   // freed, and not left pointing at the freed dialog
         EXPECT_EQ(Stored(c.slot), -1);  // closing without OK stores nothing
     }
 }
@@ -141,7 +141,7 @@ TEST_F(AdjustFixture, StoresEntriesWithinTwentyPercentInTheShownUnit)
         {0, 1, "1.1", 1.1},
         {1, 2885.39, "3.1", 3100},
         {1, 2885.39, "3.5", -1},
-        {1, 2885.39, "", -1},   // read as 0
+        {1, 2885.39, "", -1},  // read as 0
         {1, 2885.39, "1.2.3", -1},
         {2, 470, "500", 500},
         {2, 12345678, "12", 1.2e7},

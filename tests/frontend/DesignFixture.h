@@ -63,7 +63,10 @@ struct DesignFixture : MainFixture {
     void Up() { ArrowAt(0); }
     void Down() { ArrowAt(form->Image4->Width() - 1); }
     void MoveTo(int x, int y) { form->Image2MouseMove(form, 0, x, y); }
-    static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+    static TPoint Centre(const TRect& r)
+    {
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
     // Hover over a part, then click it.
     void ClickPart(int slot)
     {

@@ -66,10 +66,14 @@ TEST_F(NumEditFixture, ShortcutsAndInputMethodsBringNoOtherCharacters)
     edit->SetText("12");
     QGuiApplication::clipboard()->setText("-5x");
     const std::pair<int, Qt::KeyboardModifiers> chords[] = {
-        {Qt::Key_V, Qt::ControlModifier},      {Qt::Key_C, Qt::ControlModifier},
-        {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_Z, Qt::ControlModifier},
-        {Qt::Key_A, Qt::ControlModifier},      {Qt::Key_Y, Qt::ControlModifier},
-        {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     };
     int n = 0;

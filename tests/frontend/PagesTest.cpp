@@ -109,8 +109,8 @@ TEST_F(PagesFixture, DesignPageQuadrants)
         xs.push_back(std::stoi(lines[i].substr(7)));
     EXPECT_EQ(xs, (std::vector<int>{113, 134, 134, 144, 144, 165, 165, 175, 175, 196, 196, 206}));
     EXPECT_NE(log[log.size() - 1].find("pen=#008000/2"), std::string::npos);
-    EXPECT_EQ(moves[6].substr(0, 11), "MoveTo 444 ");      // quadrant 2, pattern 4444
-    EXPECT_EQ(moves[16].substr(0, 11), "MoveTo 444 ");     // quadrant 4, pattern 88
+    EXPECT_EQ(moves[6].substr(0, 11), "MoveTo 444 ");   // quadrant 2, pattern 4444
+    EXPECT_EQ(moves[16].substr(0, 11), "MoveTo 444 ");  // quadrant 4, pattern 88
     EXPECT_EQ(lines[lines.size() - 3].substr(0, 11), "LineTo 487 ");
 }
 
@@ -125,10 +125,12 @@ TEST_F(PagesFixture, IndexAndHelpPages)
     ClickWord(2);
     const std::string left = CallWith("Selecting components");
     const std::string right = CallWith("Typical Timer specifications");
-    EXPECT_EQ(left.substr(0, left.find('"')),
-              "TextOut " + std::to_string(Centred(0, "Selecting components", 25, fsBold)) + " 102 ");
+    EXPECT_EQ(
+        left.substr(0, left.find('"')),
+        "TextOut " + std::to_string(Centred(0, "Selecting components", 25, fsBold)) + " 102 ");
     EXPECT_EQ(right.substr(0, right.find('"')),
-              "TextOut " + std::to_string(Centred(325, "Typical Timer specifications", 25, fsBold)) +
+              "TextOut " +
+                  std::to_string(Centred(325, "Typical Timer specifications", 25, fsBold)) +
                   " 102 ");
     EXPECT_NE(left.find("/bold"), std::string::npos);
     EXPECT_EQ(form->Image2->Canvas()->Font->Style, 0u);
@@ -138,7 +140,8 @@ TEST_F(PagesFixture, IndexAndHelpPages)
     ASSERT_EQ(texts.size(), 11u);
     for (size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(texts[i].substr(0, texts[i].find('"')),
-                  "TextOut 32 " + std::to_string(23 * i) + " ") << i;
+                  "TextOut 32 " + std::to_string(23 * i) + " ")
+            << i;
     EXPECT_NE(CallWith("Design Mode").find("/underline"), std::string::npos);
     EXPECT_EQ(CallWith("[2] Click on calculate.").find("/underline"), std::string::npos);
     EXPECT_NE(CallWith("     cursor over component (R1, R2, or C1). The cursor design   "), "");

@@ -40,7 +40,8 @@ struct RoadFixture : MainFixture {
     {
         const QPointF p(x, y);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent e(type, p, c->Widget()->mapToGlobal(p), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(c->Widget(), &e);
     }

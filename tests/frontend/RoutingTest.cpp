@@ -134,8 +134,7 @@ TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
     } steps[] = {
         {false, 11, 10, 8.2e-8},  // 100 nF down to 82 nF
         {true, 0, 9, 1e-7},       // and back up
-        {true, 1, 9, 1.2e-7},
-        {true, 2, 9, 1.5e-7},
+        {true, 1, 9, 1.2e-7},    {true, 2, 9, 1.5e-7},
         {true, 3, 10, 1.8e-8},  // 180 nF gives 4809 ohms: the solver divides again
     };
     for (const auto& s : steps) {
@@ -274,7 +273,8 @@ TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
             }
         }
         int x = r.Right + 1, y = r.Bottom + 1;
-        while (Inside(PartRects[0], x, y) || Inside(PartRects[1], x, y) || Inside(PartRects[2], x, y))
+        while (Inside(PartRects[0], x, y) || Inside(PartRects[1], x, y) ||
+               Inside(PartRects[2], x, y))
             ++x;
         MoveTo(x, y);
         EXPECT_EQ(form->Image2->Cursor(), 0);
@@ -316,7 +316,10 @@ TEST_F(RoutingFixture, IndexPagesChooseByRowAndHalf)
     const int h = form->Image2->Height();
     const struct {
         int x, y, app;
-    } clicks[] = {{0, 0, 1}, {w / 2, h - 1, 7}, {w / 2 + 1, 0, 8}, {w - 1, (3 * h) / 7, 11},
+    } clicks[] = {{0, 0, 1},
+                  {w / 2, h - 1, 7},
+                  {w / 2 + 1, 0, 8},
+                  {w - 1, (3 * h) / 7, 11},
                   {10, (3 * h) / 7 - 1, 3}};
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.app);

@@ -1,10 +1,10 @@
+#include <sys/stat.h>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
-#include <QWidget>
 #include <QPoint>
 #include <QSize>
-#include <sys/stat.h>
+#include <QWidget>
 
 #include <fstream>
 #include <iterator>
@@ -175,9 +175,9 @@ TEST_F(MainFixture, MissingFontFileIsReportedAndTheBarStaysEmpty)
 {
     Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans"}; };
     Start();
-    EXPECT_EQ(errors, std::vector<std::string>{
-                          "Error: Unable to find application file \"appxfont.dat.\" "
-                          "Re-installation required."});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"Error: Unable to find application file \"appxfont.dat.\" "
+                                       "Re-installation required."});
     EXPECT_EQ(FontName, "");
     for (const auto& r : MenuRects)
         EXPECT_EQ(r, TRect{});
@@ -186,7 +186,7 @@ TEST_F(MainFixture, MissingFontFileIsReportedAndTheBarStaysEmpty)
     EXPECT_TRUE(AllWhite(form->Image2->Picture()));
     EXPECT_EQ(form->NumEdit1->Height(), 29);  // the later steps did not run
     EXPECT_EQ(PrivateFontCopy(), "");
-    EXPECT_FALSE(form->GB1->Visible());       // FormShow still ran
+    EXPECT_FALSE(form->GB1->Visible());  // FormShow still ran
     EXPECT_TRUE(FolderContents().empty());
     // a click on the bar finds no word
     form->Image1MouseDown(form, mbLeft, 0, 5, 5);

@@ -19,13 +19,11 @@ TEST_F(Interpreter, GridAndRowOffsetFollowTheArea)
         TPoint Pen;
     };
     const Case cases[] = {
-        {Rect(0, 0, 650, 306), "M0000", {0, 18}},   // grid 9 x 9, two rows of offset
-        {Rect(0, 0, 650, 306), "M0906", {81, 72}},
-        {Rect(20, 10, 670, 316), "M0000", {20, 28}},
+        {Rect(0, 0, 650, 306), "M0000", {0, 18}},  // grid 9 x 9, two rows of offset
+        {Rect(0, 0, 650, 306), "M0906", {81, 72}},   {Rect(20, 10, 670, 316), "M0000", {20, 28}},
         {Rect(0, 0, 610, 308), "M7133", {568, 315}},  // column 71 lies beyond the grid
-        {Rect(0, 0, 60, 30), "M0906", {0, 0}},      // too small: grid 0 x 0
-        {Rect(0, 0, 650, 306), "T0302", {27, 36}},
-        {Rect(0, 0, 650, 306), "J0302", {27, 36}},
+        {Rect(0, 0, 60, 30), "M0906", {0, 0}},        // too small: grid 0 x 0
+        {Rect(0, 0, 650, 306), "T0302", {27, 36}},   {Rect(0, 0, 650, 306), "J0302", {27, 36}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Draw({c.Token}, false, c.Area)) << c.Token;
@@ -82,11 +80,14 @@ TEST_F(Interpreter, LabelsByTheirSide)
     const int tw = DrawingTextWidth("V o"), th = DrawingTextHeight("V o");
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 5u);
-    const TPoint expected[] = {
-        {90 - 2 * tw, 108 - th / 2}, {90 + tw / 2, 108 - th / 2}, {90 - tw / 2, 108 - th},
-        {90 - tw / 2, 108 + th / 2},
-        {90 - tw / 2, 108 + th / 2},  // an unknown side letter keeps the last side
-    };
+    const TPoint
+        expected
+            [] =
+                {
+                    {90 - 2 * tw, 108 - th / 2}, {90 + tw / 2, 108 - th / 2},
+                    {90 - tw / 2, 108 - th},     {90 - tw / 2, 108 + th / 2},
+                    {90 - tw / 2, 108 + th / 2},  // an unknown side letter keeps the last side
+                };
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].Text, "V o");
         EXPECT_EQ(TPoint(texts[i].X, texts[i].Y), expected[i]) << i;
@@ -145,8 +146,8 @@ TEST_F(Interpreter, EmptyHolderFillsWhiteOnlyOnTheDesignPage)
 TEST_F(Interpreter, ShortLinesEndWithTheirLastWholeToken)
 {
     ASSERT_TRUE(Draw({"M0505 D1005 D10", "", "D1010"}));
-    EXPECT_EQ(Calls("LineTo"),
-              (std::vector<std::string>{"LineTo 90 63 pen=#000000/1", "LineTo 90 108 pen=#000000/1"}));
+    EXPECT_EQ(Calls("LineTo"), (std::vector<std::string>{"LineTo 90 63 pen=#000000/1",
+                                                         "LineTo 90 108 pen=#000000/1"}));
 }
 
 TEST_F(Interpreter, FieldThatIsNotDecimalAbandonsTheDrawing)
@@ -181,6 +182,7 @@ TEST_F(Interpreter, AmplifierGroupWithAnyFeedbackNumber)
     TextOf("V o");
     // The op-amp's output (x0 + 36, y0 + 6) carries a junction and a wire to the terminal.
     EXPECT_NE(std::find(Log.begin(), Log.end(), "LineTo 234 96 pen=#000000/1"), Log.end());
-    EXPECT_NE(std::find(Log.begin(), Log.end(), "Ellipse 230 92 238 100 pen=#000000/1 brush=#ffffff"),
-              Log.end());
+    EXPECT_NE(
+        std::find(Log.begin(), Log.end(), "Ellipse 230 92 238 100 pen=#000000/1 brush=#ffffff"),
+        Log.end());
 }

@@ -38,7 +38,8 @@ protected:
 
     TCanvas* Canvas() { return Bitmap.Canvas(); }
 
-    bool Draw(const std::vector<std::string>& lines, bool values = false, TRect area = Rect(0, 0, 650, 306))
+    bool Draw(const std::vector<std::string>& lines, bool values = false,
+              TRect area = Rect(0, 0, 650, 306))
     {
         Holder.Strings().Clear();
         for (const auto& l : lines)

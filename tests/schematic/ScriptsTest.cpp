@@ -23,15 +23,17 @@ TEST(Scripts, EveryLineHasTheForm)
 {
     const auto& lines = Scripts();
     ASSERT_EQ(lines.size(), 220u);
-    const char* names[20] = {"DESIGN1", "DESIGN2", "DESIGN3", "DESIGN4", "APPLIC1", "APPLIC2", "APPLIC3",
-                             "APPLIC4", "APPLIC5", "APPLIC6", "APPLIC7", "APPLIC8", "APPLIC9", "APPLI10",
-                             "APPLI11", "APPLI12", "APPLI13", "APPLI14", "APPLI15", "APPLI16"};
+    const char* names[20] = {"DESIGN1", "DESIGN2", "DESIGN3", "DESIGN4", "APPLIC1",
+                             "APPLIC2", "APPLIC3", "APPLIC4", "APPLIC5", "APPLIC6",
+                             "APPLIC7", "APPLIC8", "APPLIC9", "APPLI10", "APPLI11",
+                             "APPLI12", "APPLI13", "APPLI14", "APPLI15", "APPLI16"};
     for (int b = 0; b < 20; ++b) {
         EXPECT_EQ(lines[static_cast<size_t>(11 * b)], names[b]);
         const auto block = Block(b);
         for (size_t i = 0; i < block.size(); ++i) {
             const std::string& line = block[i];
-            SCOPED_TRACE(std::string(names[b]) + " line " + std::to_string(i + 1) + ": \"" + line + "\"");
+            SCOPED_TRACE(std::string(names[b]) + " line " + std::to_string(i + 1) + ": \"" + line +
+                         "\"");
             ASSERT_EQ(line.size(), 59u);
             for (size_t t = 0; t < 10; ++t) {
                 EXPECT_NE(line[6 * t], ' ') << "token " << t + 1;
@@ -93,7 +95,8 @@ TEST_F(ShippedScripts, HitRectanglesOfTheDesigns)
 
 TEST_F(ShippedScripts, TheTimerPackageFollowsTimerKind)
 {
-    for (auto [kind, title] : {std::pair<uint8_t, const char*>{0, "555"}, {2, "556A"}, {3, "556B"}}) {
+    for (auto [kind, title] :
+         {std::pair<uint8_t, const char*>{0, "555"}, {2, "556A"}, {3, "556B"}}) {
         TimerKind = kind;
         ASSERT_TRUE(Draw(Block(0), true, Rect(0, 0, 650, 308)));
         TextOf(title);

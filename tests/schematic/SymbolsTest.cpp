@@ -32,7 +32,7 @@ struct TTwoLeadCase {
     bool Values;
     std::optional<TTextAt> NameAt;
     std::optional<TTextAt> ValueAt;
-    int Slot;           // -1: no hit rectangle
+    int Slot;  // -1: no hit rectangle
     TRect Hit;
     TPoint End;
 };
@@ -47,17 +47,59 @@ constexpr TPoint Start{90, 108};
 const TTwoLeadCase TwoLeadCases[] = {
     // resistors, scaled offsets s20 = 23
     {"RVDL1", false, TTextAt{84, Anchor::Right, 122}, {}, 1, ResistorDown, {90, 144}},
-    {"RVDL1", true, TTextAt{84, Anchor::Right, 108}, TTextAt{84, Anchor::Right, 128}, 1, ResistorDown, {90, 144}},
+    {"RVDL1",
+     true,
+     TTextAt{84, Anchor::Right, 108},
+     TTextAt{84, Anchor::Right, 128},
+     1,
+     ResistorDown,
+     {90, 144}},
     {"RVDR2", false, TTextAt{96, Anchor::Left, 122}, {}, 2, ResistorDown, {90, 144}},
-    {"RVDR2", true, TTextAt{96, Anchor::Left, 108}, TTextAt{96, Anchor::Left, 128}, 2, ResistorDown, {90, 144}},
+    {"RVDR2",
+     true,
+     TTextAt{96, Anchor::Left, 108},
+     TTextAt{96, Anchor::Left, 128},
+     2,
+     ResistorDown,
+     {90, 144}},
     {"RVUL1", false, TTextAt{84, Anchor::Right, 86}, {}, 1, ResistorUp, {90, 72}},
-    {"RVUL1", true, TTextAt{84, Anchor::Right, 62}, TTextAt{84, Anchor::Right, 92}, 1, ResistorUp, {90, 72}},
-    {"RVUR3", true, TTextAt{96, Anchor::Left, 62}, TTextAt{96, Anchor::Left, 92}, 3, ResistorUp, {90, 72}},
+    {"RVUL1",
+     true,
+     TTextAt{84, Anchor::Right, 62},
+     TTextAt{84, Anchor::Right, 92},
+     1,
+     ResistorUp,
+     {90, 72}},
+    {"RVUR3",
+     true,
+     TTextAt{96, Anchor::Left, 62},
+     TTextAt{96, Anchor::Left, 92},
+     3,
+     ResistorUp,
+     {90, 72}},
     {"RHRU2", false, TTextAt{108, Anchor::Centre, 85}, {}, 2, ResistorRight, {126, 108}},
-    {"RHRU2", true, TTextAt{108, Anchor::Centre, 62}, TTextAt{113, Anchor::Centre, 88}, 2, ResistorRight, {126, 108}},
-    {"RHLU2", true, TTextAt{72, Anchor::Centre, 62}, TTextAt{67, Anchor::Centre, 88}, 2, ResistorLeft, {54, 108}},
+    {"RHRU2",
+     true,
+     TTextAt{108, Anchor::Centre, 62},
+     TTextAt{113, Anchor::Centre, 88},
+     2,
+     ResistorRight,
+     {126, 108}},
+    {"RHLU2",
+     true,
+     TTextAt{72, Anchor::Centre, 62},
+     TTextAt{67, Anchor::Centre, 88},
+     2,
+     ResistorLeft,
+     {54, 108}},
     {"RHRD1", false, TTextAt{113, Anchor::Centre, 113}, {}, 1, ResistorRight, {126, 108}},
-    {"RHLD1", true, TTextAt{67, Anchor::Centre, 113}, TTextAt{67, Anchor::Centre, 123}, 1, ResistorLeft, {54, 108}},
+    {"RHLD1",
+     true,
+     TTextAt{67, Anchor::Centre, 113},
+     TTextAt{67, Anchor::Centre, 123},
+     1,
+     ResistorLeft,
+     {54, 108}},
     // a resistor numbered 4 has no value, but its name moves as if it had one
     {"RVDR4", true, TTextAt{96, Anchor::Left, 108}, {}, 4, ResistorDown, {90, 144}},
     // sides that carry no texts still record the rectangle
@@ -68,13 +110,43 @@ const TTwoLeadCase TwoLeadCases[] = {
     {"RHUL1", true, {}, {}, -1, {}, {90, 108}},
     // capacitors, s20 = 23 and s16 = 19; only C1 records a rectangle, into slot 0
     {"CVDL1", false, TTextAt{80, Anchor::Right, 122}, {}, 0, CapacitorDown, {90, 144}},
-    {"CVDL1", true, TTextAt{80, Anchor::Right, 105}, TTextAt{80, Anchor::Right, 124}, 0, CapacitorDown, {90, 144}},
-    {"CVDR2", true, TTextAt{100, Anchor::Left, 105}, TTextAt{100, Anchor::Left, 124}, -1, {}, {90, 144}},
+    {"CVDL1",
+     true,
+     TTextAt{80, Anchor::Right, 105},
+     TTextAt{80, Anchor::Right, 124},
+     0,
+     CapacitorDown,
+     {90, 144}},
+    {"CVDR2",
+     true,
+     TTextAt{100, Anchor::Left, 105},
+     TTextAt{100, Anchor::Left, 124},
+     -1,
+     {},
+     {90, 144}},
     {"CVUL1", false, TTextAt{80, Anchor::Right, 86}, {}, 0, CapacitorUp, {90, 72}},
-    {"CVUR1", true, TTextAt{100, Anchor::Left, 73}, TTextAt{100, Anchor::Left, 92}, 0, CapacitorUp, {90, 72}},
+    {"CVUR1",
+     true,
+     TTextAt{100, Anchor::Left, 73},
+     TTextAt{100, Anchor::Left, 92},
+     0,
+     CapacitorUp,
+     {90, 72}},
     {"CHRU1", false, TTextAt{108, Anchor::Centre, 85}, {}, 0, CapacitorRight, {126, 108}},
-    {"CHRU3", true, TTextAt{108, Anchor::Centre, 66}, TTextAt{108, Anchor::Centre, 85}, -1, {}, {126, 108}},
-    {"CHLD1", true, TTextAt{72, Anchor::Centre, 116}, TTextAt{72, Anchor::Centre, 126}, 0, CapacitorLeft, {54, 108}},
+    {"CHRU3",
+     true,
+     TTextAt{108, Anchor::Centre, 66},
+     TTextAt{108, Anchor::Centre, 85},
+     -1,
+     {},
+     {126, 108}},
+    {"CHLD1",
+     true,
+     TTextAt{72, Anchor::Centre, 116},
+     TTextAt{72, Anchor::Centre, 126},
+     0,
+     CapacitorLeft,
+     {54, 108}},
     {"CHLL1", true, {}, {}, 0, CapacitorLeft, {54, 108}},
     // diodes and LEDs: names only, never a value or a rectangle
     {"dVDL1", true, TTextAt{84, Anchor::Right, 118}, {}, -1, {}, {90, 132}},
@@ -90,7 +162,10 @@ const TTwoLeadCase TwoLeadCases[] = {
 
 std::string NameOf(const std::string& token)
 {
-    const std::string prefix = token[0] == 'R' ? "R" : token[0] == 'C' ? "C" : token[0] == 'd' ? "D" : "LED";
+    const std::string prefix = token[0] == 'R'   ? "R"
+                               : token[0] == 'C' ? "C"
+                               : token[0] == 'd' ? "D"
+                                                 : "LED";
     return prefix + token.substr(4, 1);
 }
 
@@ -116,14 +191,16 @@ TEST_F(Symbols, TwoLeadPartsPlaceTextsAndRecordRectangles)
             ASSERT_LT(next, texts.size());
             const TTextRecord& v = texts[next++];
             EXPECT_NE(v.Line.find("color=#ff0000"), std::string::npos) << v.Line;
-            EXPECT_EQ(TPoint(v.X, v.Y), TPoint(LeftEdge(*c.ValueAt, DrawingTextWidth(v.Text)), c.ValueAt->Y));
+            EXPECT_EQ(TPoint(v.X, v.Y),
+                      TPoint(LeftEdge(*c.ValueAt, DrawingTextWidth(v.Text)), c.ValueAt->Y));
         }
         if (c.NameAt) {
             ASSERT_LT(next, texts.size());
             const TTextRecord& n = texts[next++];
             EXPECT_EQ(n.Text, NameOf(c.Token));
             EXPECT_NE(n.Line.find("color=#000000"), std::string::npos) << n.Line;
-            EXPECT_EQ(TPoint(n.X, n.Y), TPoint(LeftEdge(*c.NameAt, DrawingTextWidth(n.Text)), c.NameAt->Y));
+            EXPECT_EQ(TPoint(n.X, n.Y),
+                      TPoint(LeftEdge(*c.NameAt, DrawingTextWidth(n.Text)), c.NameAt->Y));
         }
         EXPECT_EQ(next, texts.size());
         for (int slot = 0; slot < 5; ++slot)
@@ -150,8 +227,8 @@ TEST_F(Symbols, OutlinesInLocalCoordinates)
     std::vector<std::string> zigzag;
     for (const auto& l : Calls("LineTo"))
         zigzag.push_back(l.substr(7, l.find(" pen") - 7));
-    EXPECT_EQ(zigzag, (std::vector<std::string>{"90 102", "93 100", "87 96", "93 92", "87 88", "93 84",
-                                                 "87 80", "90 78", "90 72"}));
+    EXPECT_EQ(zigzag, (std::vector<std::string>{"90 102", "93 100", "87 96", "93 92", "87 88",
+                                                "93 84", "87 80", "90 78", "90 72"}));
     // The capacitor drawn left: two plates across the lead, 3 pixels apart.
     ASSERT_TRUE(Draw({"M1010 CHLU1"}));
     EXPECT_EQ(Calls("LineTo"), (std::vector<std::string>{
@@ -159,7 +236,8 @@ TEST_F(Symbols, OutlinesInLocalCoordinates)
                                    "LineTo 71 115 pen=#000000/1", "LineTo 54 108 pen=#000000/1"}));
     // The diode's triangle points the way it is drawn, filled black.
     ASSERT_TRUE(Draw({"M1010 dVDL1"}));
-    EXPECT_EQ(Calls("Polygon"), std::vector<std::string>{"Polygon 90,124 86,116 94,116 pen=#000000/1 brush=#000000"});
+    EXPECT_EQ(Calls("Polygon"),
+              std::vector<std::string>{"Polygon 90,124 86,116 94,116 pen=#000000/1 brush=#000000"});
 }
 
 TEST_F(Symbols, TimerPinNumbersForEachPackage)
@@ -176,7 +254,7 @@ TEST_F(Symbols, TimerPinNumbersForEachPackage)
     };
     // Box points of the eight slots for "M1620" on the 9 x 9 grid.
     const TPoint box[8] = {{153, 198}, {153, 162}, {153, 126}, {180, 99},
-                           {216, 99}, {243, 162}, {216, 225}, {180, 225}};
+                           {216, 99},  {243, 162}, {216, 225}, {180, 225}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title);
         TimerKind = c.Kind;
@@ -208,9 +286,10 @@ TEST_F(Symbols, TimerPinNumbersForEachPackage)
         EXPECT_NE(texts[8].Line.find("font=Technical"), std::string::npos);
         EXPECT_NE(texts[8].Line.find("color=#ff0000"), std::string::npos);
         // Leads: left side outward to column 0, top up a row, output right, bottom down.
-        for (const char* lead : {"LineTo 144 198", "LineTo 144 126", "LineTo 180 90", "LineTo 252 162",
-                                 "LineTo 216 234", "LineTo 180 234"})
-            EXPECT_NE(std::find_if(Log.begin(), Log.end(), [&](const std::string& l) { return l.rfind(lead, 0) == 0; }),
+        for (const char* lead : {"LineTo 144 198", "LineTo 144 126", "LineTo 180 90",
+                                 "LineTo 252 162", "LineTo 216 234", "LineTo 180 234"})
+            EXPECT_NE(std::find_if(Log.begin(), Log.end(),
+                                   [&](const std::string& l) { return l.rfind(lead, 0) == 0; }),
                       Log.end())
                 << lead;
     }
@@ -254,18 +333,27 @@ TEST_F(Symbols, OpAmpInputsAndOutput)
 {
     // Lower input as the current point, pointing left: the plus mark there, red, first.
     ASSERT_TRUE(Draw({"M1010 ODLLX"}));
-    const std::vector<std::string> expected = {
-        "LineTo 90 87 pen=#000000/1", "LineTo 59 102 pen=#000000/1", "LineTo 90 117 pen=#000000/1",
-        "LineTo 90 108 pen=#000000/1", "MoveTo 59 102", "LineTo 54 102 pen=#000000/1",
-        "MoveTo 86 108", "LineTo 81 108 pen=#ff0000/1", "MoveTo 84 106", "LineTo 84 111 pen=#ff0000/1",
-        "MoveTo 86 96", "LineTo 81 96 pen=#000000/1", "MoveTo 54 102"};
+    const std::vector<std::string> expected = {"LineTo 90 87 pen=#000000/1",
+                                               "LineTo 59 102 pen=#000000/1",
+                                               "LineTo 90 117 pen=#000000/1",
+                                               "LineTo 90 108 pen=#000000/1",
+                                               "MoveTo 59 102",
+                                               "LineTo 54 102 pen=#000000/1",
+                                               "MoveTo 86 108",
+                                               "LineTo 81 108 pen=#ff0000/1",
+                                               "MoveTo 84 106",
+                                               "LineTo 84 111 pen=#ff0000/1",
+                                               "MoveTo 86 96",
+                                               "LineTo 81 96 pen=#000000/1",
+                                               "MoveTo 54 102"};
     EXPECT_EQ(std::vector<std::string>(Log.end() - expected.size(), Log.end()), expected);
     EXPECT_EQ(Canvas()->PenPos(), TPoint(54, 102));
     // Plus away from the current point: the minus mark comes first, in the pen then in force.
     ASSERT_TRUE(Draw({"M1010 HBLUE ODRUX HBLCK"}));
-    const std::vector<std::string> marks = {
-        "MoveTo 94 108", "LineTo 99 108 pen=#0000ff/1", "MoveTo 94 120", "LineTo 99 120 pen=#ff0000/1",
-        "MoveTo 96 118", "LineTo 96 123 pen=#ff0000/1", "MoveTo 126 114"};
+    const std::vector<std::string> marks = {"MoveTo 94 108", "LineTo 99 108 pen=#0000ff/1",
+                                            "MoveTo 94 120", "LineTo 99 120 pen=#ff0000/1",
+                                            "MoveTo 96 118", "LineTo 96 123 pen=#ff0000/1",
+                                            "MoveTo 126 114"};
     EXPECT_EQ(std::vector<std::string>(Log.end() - marks.size(), Log.end()), marks);
     EXPECT_EQ(Canvas()->Pen->Color, clBlack);
 }
@@ -302,7 +390,8 @@ TEST_F(Symbols, WhereTheOtherSymbolsLeaveCurrentPointAndPen)
     }
     // The counter and the flip-flop leave the pen at the end of their last text.
     ASSERT_TRUE(Draw({"M1010 cXXXX"}));
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(135 - DrawingTextWidth("4020/4040") / 2 + DrawingTextWidth("4020/4040"), 54));
+    EXPECT_EQ(Canvas()->PenPos(),
+              TPoint(135 - DrawingTextWidth("4020/4040") / 2 + DrawingTextWidth("4020/4040"), 54));
     ASSERT_TRUE(Draw({"M1010 jXXXX"}));
     EXPECT_EQ(Canvas()->PenPos(), TPoint(150, 144 - DrawingTextHeight("Q") / 2));
 }

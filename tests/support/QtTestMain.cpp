@@ -13,7 +13,8 @@
 std::string TestSupport::OutputDir()
 {
     const char* env = std::getenv("TEST_OUTPUT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::tempPath() + "/quorvel-tests";
+    const QString dir =
+        env && *env ? QString::fromLocal8Bit(env) : QDir::tempPath() + "/quorvel-tests";
     QDir().mkpath(dir);
     return dir.toStdString();
 }

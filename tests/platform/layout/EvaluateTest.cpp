@@ -16,10 +16,20 @@ TEST(IntegerStore, TakesTheFloorAndGuardsWhatHasNone)
         double value;
         int32_t want;
     } cases[] = {
-        {2.9, 2}, {-2.5, -3}, {-0.0, 0}, {-0.1, -1}, {99.0, 99}, {-33.0 / 6, -6},
-        {2147483647.5, 2147483647}, {2147483648.0, 2147483647}, {1e300, 2147483647},
-        {-2147483648.0, -2147483647 - 1}, {-2147483649.0, -2147483647 - 1},
-        {Inf, 2147483647}, {-Inf, -2147483647 - 1}, {NaN, 0},
+        {2.9, 2},
+        {-2.5, -3},
+        {-0.0, 0},
+        {-0.1, -1},
+        {99.0, 99},
+        {-33.0 / 6, -6},
+        {2147483647.5, 2147483647},
+        {2147483648.0, 2147483647},
+        {1e300, 2147483647},
+        {-2147483648.0, -2147483647 - 1},
+        {-2147483649.0, -2147483647 - 1},
+        {Inf, 2147483647},
+        {-Inf, -2147483647 - 1},
+        {NaN, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RtRealToInteger(c.value), c.want) << c.value;
@@ -31,8 +41,8 @@ TEST(IntegerStore, SixteenBitsKeepTheLowBits)
         double value;
         int16_t want;
     } cases[] = {
-        {65537.5, 1}, {32767.0, 32767}, {32768.0, -32768}, {70000.0, 4464},
-        {-1.5, -2}, {-32769.0, 32767}, {NaN, 0}, {Inf, -1},
+        {65537.5, 1}, {32767.0, 32767},  {32768.0, -32768}, {70000.0, 4464},
+        {-1.5, -2},   {-32769.0, 32767}, {NaN, 0},          {Inf, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RtRealToInteger16(c.value), c.want) << c.value;
@@ -41,7 +51,8 @@ TEST(IntegerStore, SixteenBitsKeepTheLowBits)
 TEST(Conditions, CombineStrictlyFromLeftToRight)
 {
     // a OR b AND c is (a OR b) AND c: with precedence it would be true.
-    EXPECT_FALSE(RtTestConditions({{RtJoin::And, true}, {RtJoin::Or, false}, {RtJoin::And, false}}));
+    EXPECT_FALSE(
+        RtTestConditions({{RtJoin::And, true}, {RtJoin::Or, false}, {RtJoin::And, false}}));
     // a AND b OR c is (a AND b) OR c.
     EXPECT_TRUE(RtTestConditions({{RtJoin::And, false}, {RtJoin::And, true}, {RtJoin::Or, true}}));
     EXPECT_TRUE(RtTestConditions({{RtJoin::Or, true}}));
@@ -63,7 +74,7 @@ TEST(Texts, CompareToTheirEndsWithoutRegardToCase)
     EXPECT_TRUE(RtTextEqual("yes", "YES"));
     EXPECT_TRUE(RtTextEqual("1.5e3", "1.5E3"));
     EXPECT_FALSE(RtTextEqual("yes", "yes "));
-    EXPECT_FALSE(RtTextEqual("[", "{"));   // not letters: 20h apart all the same
+    EXPECT_FALSE(RtTextEqual("[", "{"));  // not letters: 20h apart all the same
     EXPECT_TRUE(RtCompareTexts("abc", RtCompare::NotEqual, "abd"));
     EXPECT_FALSE(RtCompareTexts("abc", RtCompare::Less, "abd"));
 }
@@ -81,4 +92,4 @@ TEST(Texts, KeepAtMostTheirMaximumLength)
     EXPECT_TRUE(field == "0.0001234");
 }
 
-} // namespace
+}  // namespace

@@ -17,7 +17,9 @@ void CountLink() { ++Links; }
 
 // Listed out of reading order: the engine orders by position, not by the list.
 RtForm Sample{
-    "sample", 10, 20,
+    "sample",
+    10,
+    20,
     {
         {"OK", RtFieldKind::Button, 6, 0, 8, 2, "  OK"},
         {"SIZE", RtFieldKind::Text, 3, 2, 9, 1, "", &Size},
@@ -31,8 +33,7 @@ RtForm Sample{
 constexpr RtObjectRef Ok{&Sample, 0};
 constexpr RtObjectRef Cancel{&Sample, 5};
 
-class FormsTest : public ::testing::Test
-{
+class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -64,8 +65,8 @@ private:
 TEST_F(FormsTest, FocusStartsOnTheFirstFieldInReadingOrder)
 {
     Run(TScriptedInput().Type("ab").Add(KeyTab()).Add(KeyTab()).Add(KeyTab()).Add(KeyEnter()));
-    EXPECT_EQ(Name.str(), "ab");     // NAME (row 0, column 2) comes before PICK (column 20)
-    EXPECT_EQ(Result, Ok);           // NAME, PICK, SIZE, then OK
+    EXPECT_EQ(Name.str(), "ab");  // NAME (row 0, column 2) comes before PICK (column 20)
+    EXPECT_EQ(Result, Ok);        // NAME, PICK, SIZE, then OK
 }
 
 TEST_F(FormsTest, FocusStartsOnTheButtonTheResultNames)
@@ -93,7 +94,12 @@ TEST_F(FormsTest, EscapeEndsOnlyModeZeroAndNamesNoButton)
 
 TEST_F(FormsTest, AKeyPastTheMaximumLengthIsRefused)
 {
-    Run(TScriptedInput().Type("abcdefg").Add(KeyTab()).Add(KeyTab()).Type("12345678901").Add(KeyEscape()));
+    Run(TScriptedInput()
+            .Type("abcdefg")
+            .Add(KeyTab())
+            .Add(KeyTab())
+            .Type("12345678901")
+            .Add(KeyEscape()));
     EXPECT_EQ(Name.str(), "abcde");
     EXPECT_EQ(Size.str(), "123456789");
 }
@@ -110,11 +116,13 @@ TEST_F(FormsTest, LinksRunWhenTheFieldIsLeftWithAChangedText)
 {
     Size = "12";
     // Passing through unchanged, and a change undone before leaving: no link.
-    Run({KeyTab(), KeyTab(), KeyTab(), KeyShiftTab(), KeyChar('3'), KeyBackspace(), KeyTab(), KeyEnter()});
+    Run({KeyTab(), KeyTab(), KeyTab(), KeyShiftTab(), KeyChar('3'), KeyBackspace(), KeyTab(),
+         KeyEnter()});
     EXPECT_EQ(Links, 0);
     Result = {};
     // A change, left with Tab: one link each time, after the text is stored.
-    Run({KeyTab(), KeyTab(), KeyChar('3'), KeyTab(), KeyShiftTab(), KeyChar('4'), KeyTab(), KeyEnter()});
+    Run({KeyTab(), KeyTab(), KeyChar('3'), KeyTab(), KeyShiftTab(), KeyChar('4'), KeyTab(),
+         KeyEnter()});
     EXPECT_EQ(Links, 2);
     EXPECT_EQ(Size.str(), "1234");
 }
@@ -141,7 +149,7 @@ TEST_F(FormsTest, ChoicesMoveWithArrowsDigitsAndTheMouse)
 {
     // PICK: screen column 40, choices at rows 10, 12, 14; marks in column 41.
     Run({KeyTab(), KeyDown(), KeyDown(), KeyDown(), KeyEscape()});
-    EXPECT_EQ(Pick, 3);   // held at the last choice
+    EXPECT_EQ(Pick, 3);  // held at the last choice
     Run({KeyTab(), KeyChar('2'), KeyUp(), KeyUp(), KeyEscape()});
     EXPECT_EQ(Pick, 1);
     Run(TScriptedInput().Click(8 * 41 + 3, 8 * 12 + 3).Add(KeyEscape()));
@@ -185,7 +193,7 @@ void CountBars(TDriverCall& Call)
 {
     if (Call.Service == SvcButtonBar) {
         ++HookedBars;
-        EXPECT_EQ(Call.Args[2], 6);   // middle cells: the button's width minus 2
+        EXPECT_EQ(Call.Args[2], 6);  // middle cells: the button's width minus 2
     }
     Previous(Call);
 }
@@ -200,4 +208,4 @@ TEST_F(FormsTest, ButtonsAreDrawnThroughTheDriversButtonService)
     EXPECT_EQ(HookedBars, 2);
 }
 
-} // namespace
+}  // namespace

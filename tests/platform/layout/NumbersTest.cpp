@@ -15,7 +15,7 @@ TEST(NumberText, RealsKeepFourteenDigitsAndCutTheFraction)
     const RealCase cases[] = {
         {480.0, 3, "480.000"},
         {0.48, 8, "0.48000000"},
-        {66.666666666666671, 4, "66.6666"},        // cut, not rounded
+        {66.666666666666671, 4, "66.6666"},  // cut, not rounded
         {1234.5678, 3, "1234.567"},
         {1388.8888888888889 / 1000, 6, "1.388888"},
         {694.44444444444446 / 1000, 6, "0.694444"},
@@ -26,11 +26,11 @@ TEST(NumberText, RealsKeepFourteenDigitsAndCutTheFraction)
         {-2.5, 1, "-2.5"},
         {480.0, 0, "480"},
         {1.9, 0, "1"},
-        {2.00000000000005, 13, "2.0000000000001"},      // half up on the fifteenth digit
-        {9.99999999999995, 14, "10.00000000000000"},    // ... carried through the nines
+        {2.00000000000005, 13, "2.0000000000001"},    // half up on the fifteenth digit
+        {9.99999999999995, 14, "10.00000000000000"},  // ... carried through the nines
         {0.99999999999999956, 3, "1.000"},
         {1.0 / 3, 15, "0.333333333333330"},
-        {1.0 / 3, 20, "0.333333333333330"},             // at most 15 decimals
+        {1.0 / 3, 20, "0.333333333333330"},  // at most 15 decimals
         {123456789.12345678, 6, "123456789.123460"},
         {1e49, 0, "10000000000000000000000000000000000000000000000000"},
     };
@@ -64,9 +64,9 @@ TEST(DecimalText, ReadsDigitsOnePointAndAShortExponent)
         const char* text;
         double value;
     } cases[] = {
-        {"1234.5", 1234.5}, {"1.2.3", 1.2}, {"2e3", 2000}, {"1.5E2", 150}, {"e5", 0},
-        {".", 0}, {"", 0}, {".5", 0.5}, {"0.001", 0.001}, {"1e0123", 1e12},
-        {"1.5e", 1.5}, {"12..5e2", 12},
+        {"1234.5", 1234.5}, {"1.2.3", 1.2},   {"2e3", 2000}, {"1.5E2", 150},
+        {"e5", 0},          {".", 0},         {"", 0},       {".5", 0.5},
+        {"0.001", 0.001},   {"1e0123", 1e12}, {"1.5e", 1.5}, {"12..5e2", 12},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RtDecimalToReal(c.text), c.value) << c.text;
@@ -79,4 +79,4 @@ TEST(DecimalText, RealToLongFloorsAndLimits)
     EXPECT_EQ(RtRealToLong(1e300), 2147483647);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-class RuntimeTest : public ::testing::Test
-{
+class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(RtStartup()); }
     void TearDown() override { RtExit(); }
@@ -55,7 +54,7 @@ TEST_F(RuntimeTest, CellWindowsAreAnchoredAndMovedAsAWholeIntoTheScreen)
 
 TEST_F(RuntimeTest, CellOffsetsAreSignedBytes)
 {
-    const RtCellWindow w = RtMapCellWindow(RtAbsolute(12), 0x1FE, 0, 0x1FE, 3);   // -2
+    const RtCellWindow w = RtMapCellWindow(RtAbsolute(12), 0x1FE, 0, 0x1FE, 3);  // -2
     EXPECT_EQ(w.Top, 28);
     EXPECT_EQ(w.Bottom, 28);
 }
@@ -107,7 +106,7 @@ TEST_F(RuntimeTest, RelativeAnchorsFollowTheOriginStack)
     RtPopOrigin();
     EXPECT_EQ(RtMapCellWindow(RtRelative(0), 0, 0, 0, 0).Top, 3);
     RtPopOrigin();
-    RtPopOrigin();   // the bottom entry stays
+    RtPopOrigin();  // the bottom entry stays
     EXPECT_EQ(RtOriginDepth(), 0);
     EXPECT_EQ(RtOrigin().Bottom, 59);
 }
@@ -140,14 +139,14 @@ TEST_F(RuntimeTest, ShowNumberWritesTheNumberTextAtTheCell)
 
 TEST_F(RuntimeTest, ShowPictureIsOpaqueAndClippedToItsBox)
 {
-    const uint8_t bits[2] = {0xF0, 0x0F};   // one plane, 8 x 2
+    const uint8_t bits[2] = {0xF0, 0x0F};  // one plane, 8 x 2
     const TPictureRecord picture{2, 8, 1, bits};
     Screen().Fill({0, 0, 20, 20}, 5);
     RtShowPicture({4, 4, 9, 4}, picture);
-    EXPECT_EQ(Screen().Pixel(4, 4), 15);   // set bit
-    EXPECT_EQ(Screen().Pixel(8, 4), 0);    // clear bit, drawn too
-    EXPECT_EQ(Screen().Pixel(10, 4), 5);   // right of the box
-    EXPECT_EQ(Screen().Pixel(4, 5), 5);    // below the box
+    EXPECT_EQ(Screen().Pixel(4, 4), 15);  // set bit
+    EXPECT_EQ(Screen().Pixel(8, 4), 0);   // clear bit, drawn too
+    EXPECT_EQ(Screen().Pixel(10, 4), 5);  // right of the box
+    EXPECT_EQ(Screen().Pixel(4, 5), 5);   // below the box
 }
 
 TEST(NoDriver, ReportsOnTwoLines)
@@ -158,4 +157,4 @@ TEST(NoDriver, ReportsOnTwoLines)
               "THE SCREEN DRIVER IS NOT PRESENT.\nTHIS PROGRAM CANNOT CONTINUE.\n");
 }
 
-} // namespace
+}  // namespace

@@ -46,8 +46,8 @@ struct LineCase {
 TEST_F(CanvasTest, LineSkipsItsLastPixelAndMovesThePen)
 {
     const LineCase cases[] = {
-        {2, 5, 12, 5},  {12, 5, 2, 5},  {5, 2, 5, 20},  {5, 20, 5, 2},  {1, 1, 11, 11},
-        {11, 1, 1, 11}, {3, 4, 20, 9},  {20, 9, 3, 4},  {3, 4, 8, 25},  {8, 25, 3, 4},
+        {2, 5, 12, 5},  {12, 5, 2, 5}, {5, 2, 5, 20}, {5, 20, 5, 2}, {1, 1, 11, 11},
+        {11, 1, 1, 11}, {3, 4, 20, 9}, {20, 9, 3, 4}, {3, 4, 8, 25}, {8, 25, 3, 4},
     };
     for (const LineCase& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.x0 << "," << k.y0 << " -> " << k.x1 << "," << k.y1);
@@ -58,7 +58,8 @@ TEST_F(CanvasTest, LineSkipsItsLastPixelAndMovesThePen)
         const Pixels p = Painted(b);
         EXPECT_TRUE(Has(p, k.x0, k.y0));
         EXPECT_FALSE(Has(p, k.x1, k.y1));
-        EXPECT_EQ(p.size(), static_cast<size_t>(std::max(std::abs(k.x1 - k.x0), std::abs(k.y1 - k.y0))));
+        EXPECT_EQ(p.size(),
+                  static_cast<size_t>(std::max(std::abs(k.x1 - k.x0), std::abs(k.y1 - k.y0))));
         EXPECT_EQ(cv.PenPos(), Point(k.x1, k.y1));
         // One pixel per step of the major axis, all within the line's box.
         for (auto [x, y] : p) {
@@ -78,7 +79,7 @@ TEST_F(CanvasTest, LinesOfAPathJoinAndAZeroLengthLinePaintsNothing)
     c.LineTo(15, 5);
     c.LineTo(15, 15);
     const Pixels p = Painted(bmp);
-    EXPECT_TRUE(Has(p, 15, 5));     // the corner, painted by the second line
+    EXPECT_TRUE(Has(p, 15, 5));  // the corner, painted by the second line
     EXPECT_FALSE(Has(p, 15, 15));
     EXPECT_EQ(p.size(), 20u);
 }
@@ -112,7 +113,8 @@ TEST_F(CanvasTest, WidePensAreCentredOnTheLine)
             EXPECT_GE(y, k.top);
             EXPECT_LE(y, k.bottom);
         }
-        EXPECT_EQ(Painted(b).size(), static_cast<size_t>((k.bottom - k.top + 1) * (10 + k.width - 1)));
+        EXPECT_EQ(Painted(b).size(),
+                  static_cast<size_t>((k.bottom - k.top + 1) * (10 + k.width - 1)));
     }
 }
 
@@ -173,7 +175,8 @@ TEST_F(CanvasTest, EllipseTouchesItsBoxIsSymmetricAndFilled)
     struct Box {
         int l, t, r, b;
     };
-    for (Box k : {Box{4, 3, 10, 9}, Box{4, 3, 11, 10}, Box{2, 2, 32, 14}, Box{5, 5, 8, 25}, Box{7, 7, 8, 8}}) {
+    for (Box k : {Box{4, 3, 10, 9}, Box{4, 3, 11, 10}, Box{2, 2, 32, 14}, Box{5, 5, 8, 25},
+                  Box{7, 7, 8, 8}}) {
         SCOPED_TRACE(::testing::Message() << k.l << "," << k.t << "," << k.r << "," << k.b);
         TBitmap b(40, 30);
         TCanvas& cv = *b.Canvas();
@@ -399,7 +402,8 @@ TEST(FontSizeTest, SizeAndHeightFollowEachOther)
     struct Case {
         int points, height;
     };
-    for (Case k : {Case{8, -11}, Case{9, -12}, Case{10, -13}, Case{11, -15}, Case{13, -17}, Case{21, -28}}) {
+    for (Case k :
+         {Case{8, -11}, Case{9, -12}, Case{10, -13}, Case{11, -15}, Case{13, -17}, Case{21, -28}}) {
         TFont f;
         f.SetSize(k.points);
         EXPECT_EQ(f.Height(), k.height) << k.points;

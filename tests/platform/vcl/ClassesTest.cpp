@@ -10,7 +10,8 @@ namespace {
 // Notes its destruction in a shared list.
 class Probe : public TComponent {
 public:
-    Probe(TComponent* owner, std::vector<std::string>& log, std::string name) : TComponent(owner), FLog(log)
+    Probe(TComponent* owner, std::vector<std::string>& log, std::string name)
+        : TComponent(owner), FLog(log)
     {
         Name = std::move(name);
     }

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <cstdio>
 #include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/lmd/LMDRadioButton.h"
 #include "platform/vcl/Controls.h"

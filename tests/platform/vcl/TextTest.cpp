@@ -31,9 +31,9 @@ TEST(FontRegistryTest, NamesResolveWithoutRegardToCase)
         const char* name;
         const char* family;
     };
-    for (Case k : {Case{"Arial", "Liberation Sans"}, Case{"arial", "Liberation Sans"}, Case{"ARIAL", "Liberation Sans"},
-                   Case{"liberation sans", "Liberation Sans"}, Case{"No Such Font", Fonts::FallbackFamily},
-                   Case{"", Fonts::FallbackFamily}})
+    for (Case k : {Case{"Arial", "Liberation Sans"}, Case{"arial", "Liberation Sans"},
+                   Case{"ARIAL", "Liberation Sans"}, Case{"liberation sans", "Liberation Sans"},
+                   Case{"No Such Font", Fonts::FallbackFamily}, Case{"", Fonts::FallbackFamily}})
         EXPECT_EQ(Fonts::ResolveFamily(k.name), k.family) << k.name;
     EXPECT_FALSE(Fonts::IsFamilyInstalled("No Such Font"));
     const auto families = Fonts::InstalledFamilies();
@@ -116,7 +116,8 @@ TEST_F(TextTest, TextIsOpaqueOnTheBrushAndLeavesThePenAtItsEnd)
 
 TEST(TechnicalGlyphsTest, StayInsideTheirCell)
 {
-    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:=+-/%<>";
+    const std::string text =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:=+-/%<>";
     for (int height : {-12, -15, -28, 23, 25, 42, 61})
         for (TFontStyles style : {0u, unsigned{fsBold}, unsigned{fsUnderline}}) {
             SCOPED_TRACE(::testing::Message() << height << " " << style);
@@ -133,7 +134,8 @@ TEST(TechnicalGlyphsTest, StayInsideTheirCell)
             int outside = 0;
             for (int y = 0; y < b.Height(); ++y)
                 for (int x = 0; x < b.Width(); ++x)
-                    outside += (x < 10 || x >= 10 + w || y < 10 || y >= 10 + h) && b.Canvas()->Pixel(x, y) != clWhite;
+                    outside += (x < 10 || x >= 10 + w || y < 10 || y >= 10 + h) &&
+                               b.Canvas()->Pixel(x, y) != clWhite;
             EXPECT_EQ(outside, 0);
         }
 }
@@ -205,7 +207,8 @@ TEST_F(TextTest, StylesChangeTheGlyphs)
     auto under = draw(fsUnderline);
     EXPECT_FALSE(plain->Image() == bold->Image());
     // The font has no bold face: bold is simulated, one pixel wider per character.
-    EXPECT_EQ(bold->Canvas()->TextWidth("Design Mode"), plain->Canvas()->TextWidth("Design Mode") + 11);
+    EXPECT_EQ(bold->Canvas()->TextWidth("Design Mode"),
+              plain->Canvas()->TextWidth("Design Mode") + 11);
     // The underline: one row of the cell nearly all black, below the baseline.
     const int w = under->Canvas()->TextWidth("Design Mode");
     const int h = under->Canvas()->TextHeight("x");
@@ -242,10 +245,11 @@ TEST_F(TextTest, TextOutIsRecorded)
     c.Font->Color = clNavy;
     c.Brush->Color = clWhite;
     c.TextOut(7, 8, "12");
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "TextOut 5 6 \"V o\" font=Technical/-15 color=#ff0000 brush=#ffff00",
-                       "TextOut 7 8 \"12\" font=Arial/-12/bold/underline color=#000080 brush=#ffffff",
-                   }));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "TextOut 5 6 \"V o\" font=Technical/-15 color=#ff0000 brush=#ffff00",
+                  "TextOut 7 8 \"12\" font=Arial/-12/bold/underline color=#000080 brush=#ffffff",
+              }));
 }
 
 }  // namespace
