@@ -13,10 +13,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/layout/Fonts.h"
 #include "platform/layout/Input.h"
@@ -44,13 +48,37 @@ const std::map<std::string, TFontSource> FontSources = {
     {"Tms Rmn Bold 12", {SerifBold, 12, 100}}, {"Parthenon 24", {Display, 22, 72}},
 };
 
+// Qt ends the process when its platform plugin cannot start (no server behind DISPLAY, no
+// plugin of the name asked for), so the application is first made in a child process, with the
+// same environment and arguments and its messages dropped. When no child can be made or
+// awaited, the platform counts as starting.
+bool PlatformStarts(int argc, char** argv)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return true;
+    if (child == 0) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtFatalMsg)
+                _exit(1);
+        });
+        QGuiApplication app(argc, argv);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return true;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // An application made here lives to the end of the process: destroying it among the static
 // destructors would outlive Qt's own thread storage.
 void EnsureApplication(int& argc, char** argv)
 {
     if (QCoreApplication::instance())
         return;
-    if (!CanOpenDisplay())
+    if (!CanOpenDisplay(argc, argv))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     new QApplication(argc, argv);
 }
@@ -257,23 +285,20 @@ std::unique_ptr<TMachineWidget>& Window()
 
 }  // namespace
 
-bool CanOpenDisplay()
+bool CanOpenDisplay(int argc, char** argv)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return true;
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
+    return PlatformStarts(argc, argv);
 }
 
 bool StartMachineWindow(int& argc, char** argv)
 {
-    if (!CanOpenDisplay())
-        return false;
-    EnsureApplication(argc, argv);
+    if (!QCoreApplication::instance()) {
+        if (!CanOpenDisplay(argc, argv))
+            return false;
+        new QApplication(argc, argv);  // lives to the end of the process (EnsureApplication)
+    }
     LoadDriverFonts();
     Window() = std::make_unique<TMachineWidget>();
     Window()->show();

@@ -3,9 +3,10 @@
 // driver's fonts rendered at start, and a PNG dump of the screen. No Qt type in this interface.
 #include <string>
 
-// Whether a display can be opened at all (a window system, or Qt's offscreen platform). The
-// built-in driver needs nothing else; nothing is searched for or started.
-bool CanOpenDisplay();
+// Whether a display can be opened at all (a window system, or Qt's offscreen platform), with
+// the program's arguments: true when a Qt GUI application exists, else Qt's platform is tried in
+// a child process. The built-in driver needs nothing else; nothing is searched for or started.
+bool CanOpenDisplay(int argc, char** argv);
 
 // Creates the Qt application if there is none, renders the driver's fonts, opens the window and
 // makes it the machine's input source. False when no display can be opened.

@@ -81,7 +81,7 @@ TEST_F(WindowTest, WindowFeedsKeysAndMouseInScreenPixels)
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
-    ASSERT_TRUE(CanOpenDisplay());
+    ASSERT_TRUE(CanOpenDisplay(argc, argv));
     ASSERT_TRUE(StartMachineWindow(argc, argv));
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
