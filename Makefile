@@ -14,12 +14,10 @@ build: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/frontend/Quorvel ]; then $(BUILD)/frontend/Quorvel; \
-	 else echo "Quorvel's window is not built yet; the engine and its tests are."; fi
+	@$(BUILD)/frontend/Quorvel
 
 ambrith: build
-	@if [ -x $(BUILD)/dos/Ambrith ]; then $(BUILD)/dos/Ambrith; \
-	 else echo "Ambrith is not built yet."; fi
+	@$(BUILD)/dos/Ambrith
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -1,5 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; returns at once when all are there.
+# One line per stage; apt's output goes to a log file, whose end is shown when a step fails.
 set -e
 PACKAGES="
   g++ make cmake pkg-config
@@ -15,8 +16,23 @@ for p in $PACKAGES; do
   fi
 done
 [ -z "$missing" ] && exit 0
-echo "setup: installing$missing"
+LOG=$(mktemp "${TMPDIR:-/tmp}/setup-XXXXXX.log")
+echo "setup: missing:$missing (apt's output: $LOG)"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+
+# step TEXT COMMAND...: runs the command into the log, or shows the log's end and stops.
+step() {
+  text=$1
+  shift
+  echo "setup: $text"
+  "$@" >>"$LOG" 2>&1 || {
+    code=$?
+    echo "setup: $text failed; the end of $LOG:" >&2
+    tail -n 20 "$LOG" >&2
+    exit "$code"
+  }
+}
+step "updating the package lists" $SUDO apt-get update
+step "installing$missing" $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+echo "setup: done"
