@@ -80,6 +80,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Fonts::RegisterFontFile(QUORVEL_APPFONT);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

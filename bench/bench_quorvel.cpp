@@ -105,12 +105,14 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     Application->SetExeName(QUORVEL_DIR "/Quorvel");
     Application->Initialize();
     Application->CreateForm(fmMain);
     fmMain->Show();
     QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Application->DestroyForms();

@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     if (!SampleDesign::RegisterAppFont())
         return 1;
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -112,6 +112,8 @@ int main(int argc, char** argv)
     if (n > 0)
         gSelf.assign(path, static_cast<size_t>(n));
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
