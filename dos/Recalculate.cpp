@@ -8,9 +8,10 @@
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
 #include "dos/Scope.h"
-#include "dos/TextToDecimal.h"
 
 RtText PreviousRA, PreviousRB, PreviousC, PreviousFrequency, PreviousDutyCycle;
+double PreviousRealRA = 0, PreviousRealRB = 0, PreviousRealC = 0, PreviousRealFrequency = 0,
+       PreviousRealDutyCycle = 0;
 double PreviousOnTime = 0, PreviousOffTime = 0;
 RtText RedoFlag;
 
@@ -38,6 +39,11 @@ void SaveParameters()
     PreviousC = TextC;
     PreviousFrequency = TextFrequency;
     PreviousDutyCycle = TextDutyCycle;
+    PreviousRealRA = RealRA;
+    PreviousRealRB = RealRB;
+    PreviousRealC = RealC;
+    PreviousRealFrequency = RealFrequency;
+    PreviousRealDutyCycle = RealDutyCycle;
     PreviousOnTime = OnTimeUs;
     PreviousOffTime = OffTimeUs;
 }
@@ -49,11 +55,11 @@ void RestoreParameters()
     TextC = PreviousC;
     TextFrequency = PreviousFrequency;
     TextDutyCycle = PreviousDutyCycle;
-    TextToDecimalEntry0(TextRA, 1, RealRA);
-    TextToDecimalEntry0(TextRB, 1, RealRB);
-    TextToDecimalEntry0(TextC, 1, RealC);
-    TextToDecimalEntry0(TextFrequency, 1, RealFrequency);
-    TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle);
+    RealRA = PreviousRealRA;
+    RealRB = PreviousRealRB;
+    RealC = PreviousRealC;
+    RealFrequency = PreviousRealFrequency;
+    RealDutyCycle = PreviousRealDutyCycle;
     DutyFraction = RealDutyCycle / 100;  // the scope shows the restored set, not the refused one
     OnTimeUs = PreviousOnTime;
     OffTimeUs = PreviousOffTime;

@@ -29,15 +29,15 @@ TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
         bool Kept;
         double Fraction;  // DUTY FRACTION at the end
     } cases[] = {
-        {"50", {DutyFifty}, false, 0.666666},  // every refusal: from the restored duty cycle
-        {"100", {DutyHundred}, false, 0.666666},
-        {"100.5", {DutyAbove100}, false, 0.666666},
-        {"50.01", {DutyNear50, NearZero}, false, 0.666666},
+        {"50", {DutyFifty}, false, 2.0 / 3},  // every refusal: from the restored duty cycle
+        {"100", {DutyHundred}, false, 2.0 / 3},
+        {"100.5", {DutyAbove100}, false, 2.0 / 3},
+        {"50.01", {DutyNear50, NearZero}, false, 2.0 / 3},
         {"50.5", {DutyNear50}, true, 0.505},
         {"51", {}, true, 0.51},
         {"99.5", {DutyNear100}, true, 0.995},
         {"99.4", {}, true, 0.994},
-        {"30", {DutyBelow50}, false, 0.666666},
+        {"30", {DutyBelow50}, false, 2.0 / 3},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -111,7 +111,7 @@ TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
     };
     for (const Case& c : cases) {
         SetUp();
-        PreviousRB = c.PreviousRB;
+        Saved(PreviousRB, PreviousRealRB, c.PreviousRB);
         RealRA = c.RA;
         RealRB = c.RB;
         RealC = c.C;
