@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
@@ -82,13 +83,16 @@ TEST_F(Calculations, ResistorsFromTheDutyCycle)
     EXPECT_NEAR(OnTimeUs, 0.75 * 1e6 / 480, 1e-6);
     EXPECT_NEAR(OffTimeUs, 0.25 * 1e6 / 480, 1e-6);
 
-    // Below 50 % the RA comes out negative; at 100 % the divisions give no number.
+    // Below 50 % the RA comes out negative; at 100 % RB is 0 and RA infinite.
     TypeDutyCycle("30");
     CalcFromDutyCycle();
     EXPECT_LT(RealRA, 0);
     TypeDutyCycle("100");
     CalcFromDutyCycle();
-    EXPECT_TRUE(std::isnan(RealRA));
+    EXPECT_EQ(RealRA, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextRA.str(), "\xEC");  // the infinity sign
+    EXPECT_EQ(RealRB, 0);
+    EXPECT_EQ(TextRB.str(), "0.000");
 }
 
 TEST_F(Calculations, DetectChangeKinds)

@@ -56,8 +56,17 @@ TEST_F(RangeWarnings, InfinityOverTheRAEntryBeforeTheHundredPercentPopup)
     LoadDriverFonts();
     TypeDutyCycle("100");
     WithPopups(1, OnRecalculate, "warning_hundred_");
-    const auto over = TextsAt(8, 11);  // the form draws TEXT RA there as well
+    // The form draws TEXT RA there as well: the sign, until the restore brings back "1".
+    const auto over = TextsAt(8, 11);
     EXPECT_EQ(std::count(over.begin(), over.end(), "\xEC      "), 1);
+    const auto sign = std::find(over.begin(), over.end(), "\xEC      ");
+    EXPECT_GT(sign - over.begin(), 0);
+    EXPECT_TRUE(std::all_of(over.begin(), sign, [](const std::string& t) { return t == "\xEC"; }));
+    EXPECT_TRUE(std::all_of(sign + 1, over.end(), [](const std::string& t) { return t == "1"; }));
+    for (const TDrawn& c : DrawnCalls()) {  // the number texts of NaN and infinity
+        EXPECT_EQ(c.Text.find("NAN"), std::string::npos) << c.Text;
+        EXPECT_EQ(c.Text.find("INF"), std::string::npos) << c.Text;
+    }
     EXPECT_EQ(Count(SvcClearCells, {17, 6, 19, 8}), 1);
     // The sign alone in the field while the popup is open.
     int ink = 0;
