@@ -10,15 +10,10 @@
 #include "dos/EntryChecks.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/PreviousSet.h"
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
 #include "dos/Scope.h"
-
-RtText PreviousRA, PreviousRB, PreviousC, PreviousFrequency, PreviousDutyCycle;
-double PreviousRealRA = 0, PreviousRealRB = 0, PreviousRealC = 0, PreviousRealFrequency = 0,
-       PreviousRealDutyCycle = 0;
-double PreviousOnTime = 0, PreviousOffTime = 0;
-RtText RedoFlag;
 
 namespace {
 
@@ -60,38 +55,4 @@ void OnRecalculate()
             RedoFlag = "no";
     }
     SaveParameters();
-}
-
-void SaveParameters()
-{
-    PreviousRA = TextRA;
-    PreviousRB = TextRB;
-    PreviousC = TextC;
-    PreviousFrequency = TextFrequency;
-    PreviousDutyCycle = TextDutyCycle;
-    PreviousRealRA = RealRA;
-    PreviousRealRB = RealRB;
-    PreviousRealC = RealC;
-    PreviousRealFrequency = RealFrequency;
-    PreviousRealDutyCycle = RealDutyCycle;
-    PreviousOnTime = OnTimeUs;
-    PreviousOffTime = OffTimeUs;
-}
-
-void RestoreParameters()
-{
-    TextRA = PreviousRA;
-    TextRB = PreviousRB;
-    TextC = PreviousC;
-    TextFrequency = PreviousFrequency;
-    TextDutyCycle = PreviousDutyCycle;
-    RealRA = PreviousRealRA;
-    RealRB = PreviousRealRB;
-    RealC = PreviousRealC;
-    RealFrequency = PreviousRealFrequency;
-    RealDutyCycle = PreviousRealDutyCycle;
-    DutyFraction = RealDutyCycle / 100;  // the scope shows the restored set, not the refused one
-    OnTimeUs = PreviousOnTime;
-    OffTimeUs = PreviousOffTime;
-    ShowResults();
 }

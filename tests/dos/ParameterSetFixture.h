@@ -12,6 +12,7 @@
 #include "dos/Calculations.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/PreviousSet.h"
 #include "dos/Program.h"
 #include "dos/Recalculate.h"
 #include "dos/TextToDecimal.h"
