@@ -1,11 +1,14 @@
 #include "dos/Calculations.h"
 
+#include <cmath>
+#include <limits>
+
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
+#include "dos/PreviousSet.h"
 #include "dos/RangeWarnings.h"
-#include "dos/Recalculate.h"
 #include "dos/TextToDecimal.h"
 #include "dos/data/Calculations.h"
 #include "platform/layout/Driver.h"
@@ -98,9 +101,15 @@ void CalcFromDutyCycle()
     OnTimeUs = PeriodSec * DutyFraction;
     RealRB = (OffTimeUs * 1.44) / RealC;
     RealRB = RealRB * 1000;
-    RealRA = (RealRB * (2 * DutyFraction - 1)) / (1 - DutyFraction);
+    // At 100 % RB is 0 and the quotient would be 0/0: RA is infinite, shown as its sign.
+    const double offShare = 1 - DutyFraction;
+    RealRA = offShare == 0 ? std::numeric_limits<double>::infinity()
+                           : (RealRB * (2 * DutyFraction - 1)) / offShare;
     FormatIntoField(RealRB, RealRB > 1 ? 2 : 3, TextRB);
-    FormatIntoField(RealRA, RealRA > 1 ? 2 : 3, TextRA);
+    if (std::isinf(RealRA))
+        TextRA = InfiniteRAText;
+    else
+        FormatIntoField(RealRA, RealRA > 1 ? 2 : 3, TextRA);
     OffTimeUs = OffTimeUs * 1000000;
     OnTimeUs = OnTimeUs * 1000000;
 }

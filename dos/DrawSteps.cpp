@@ -2,7 +2,6 @@
 
 #include "dos/Forms.h"
 #include "dos/Store.h"
-#include "dos/TextToDecimal.h"
 #include "platform/layout/Driver.h"
 #include "platform/layout/Runtime.h"
 
@@ -54,8 +53,8 @@ void ShowUserinput()
     RtShowForm(FormUserinput);
 }
 
-void PutBackEntry(RtText& Entry, const RtText& Previous, double& Real)
+void PutBackEntry(RtText& Entry, const RtText& Previous, double& Real, double PreviousReal)
 {
     Entry = Previous;
-    TextToDecimalEntry0(Previous, 1, Real);
+    Real = PreviousReal;
 }

@@ -19,5 +19,5 @@ void ShowPopupNumber(double Value, int Decimals, int Row, int Column);
 void DrawNarrowText(const char* Text, int X, int Y);
 // Form userinput placed at its cell of the main window and drawn with the present values.
 void ShowUserinput();
-// The entry := its previous text; its REAL field converted from that text.
-void PutBackEntry(RtText& Entry, const RtText& Previous, double& Real);
+// The entry and its REAL field := their copies in the previous set.
+void PutBackEntry(RtText& Entry, const RtText& Previous, double& Real, double PreviousReal);

@@ -6,8 +6,8 @@
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
+#include "dos/PreviousSet.h"
 #include "dos/Program.h"
-#include "dos/Recalculate.h"
 #include "dos/TextSearch.h"
 #include "dos/data/EntryChecks.h"
 #include "platform/layout/Driver.h"
@@ -28,7 +28,8 @@ void FindMinusSign()
 
 // The " ENTRY ERROR " popup of an entry holding a minus sign, then the entry put back.
 void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text,
-                     const FrameLetter* Letter, RtText& Entry, const RtText& Previous, double& Real)
+                     const FrameLetter* Letter, RtText& Entry, const RtText& Previous, double& Real,
+                     double PreviousReal)
 {
     BlankCells(Blank);
     OpenPopup(Popups[Id]);
@@ -38,12 +39,12 @@ void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text,
         DrawPopupLetter(*Letter);
     RunPopupForm(Popups[Id]);
     ClosePopup(Popups[Id]);
-    PutBackEntry(Entry, Previous, Real);
+    PutBackEntry(Entry, Previous, Real, PreviousReal);
 }
 
 // The block popup of a resistor limit; the entry is put back while it is still open.
 void RefuseResistor(PopupId Id, const FrameText& Text, const FrameLetter (&Letters)[2],
-                    RtText& Entry, const RtText& Previous, double& Real)
+                    RtText& Entry, const RtText& Previous, double& Real, double PreviousReal)
 {
     BlankCells(ResistorLimitBlank);
     OpenPopup(Popups[Id]);
@@ -51,7 +52,7 @@ void RefuseResistor(PopupId Id, const FrameText& Text, const FrameLetter (&Lette
     DrawPopupLetter(Letters[0]);
     DrawPopupLetter(Letters[1]);
     RunPopupForm(Popups[Id]);
-    PutBackEntry(Entry, Previous, Real);
+    PutBackEntry(Entry, Previous, Real, PreviousReal);
     ClosePopup(Popups[Id]);
 }
 
@@ -82,28 +83,29 @@ void ValidateEntries()
     FindMinusSign();
     if (SearchStatus == 1)
         RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText,
-                        &EntryErrorLetterA, TextRA, PreviousRA, RealRA);
+                        &EntryErrorLetterA, TextRA, PreviousRA, RealRA, PreviousRealRA);
 
     WorkText = "";
     WorkText = TextRB;
     FindMinusSign();
     if (SearchStatus == 1)
         RefuseMinusSign(EntryErrorResistorBlank, PopupEntryErrorComponent, EntryErrorResistorText,
-                        &EntryErrorLetterB, TextRB, PreviousRB, RealRB);
+                        &EntryErrorLetterB, TextRB, PreviousRB, RealRB, PreviousRealRB);
 
     WorkText = "";
     WorkText = TextC;
     FindMinusSign();
     if (SearchStatus == 1)
         RefuseMinusSign(EntryErrorCapacitorBlank, PopupEntryErrorComponent, EntryErrorCapacitorText,
-                        nullptr, TextC, PreviousC, RealC);
+                        nullptr, TextC, PreviousC, RealC, PreviousRealC);
 
     WorkText = "";
     WorkText = TextDutyCycle;
     FindMinusSign();
     if (SearchStatus == 1)
         RefuseMinusSign(EntryErrorDutyBlank, PopupEntryErrorDutyFrequency, EntryErrorDutyText,
-                        nullptr, TextDutyCycle, PreviousDutyCycle, RealDutyCycle);
+                        nullptr, TextDutyCycle, PreviousDutyCycle, RealDutyCycle,
+                        PreviousRealDutyCycle);
 
     // Only the frequency's first character is examined.
     WorkText = "";
@@ -112,7 +114,7 @@ void ValidateEntries()
     if (SearchStatus == 1)
         RefuseMinusSign(EntryErrorFrequencyBlank, PopupEntryErrorDutyFrequency,
                         EntryErrorFrequencyText, nullptr, TextFrequency, PreviousFrequency,
-                        RealFrequency);
+                        RealFrequency, PreviousRealFrequency);
 
     DrvSetColor(1 - 1);
 }
@@ -149,7 +151,8 @@ void CheckEnteredResistors()
 void CheckRALow()
 {
     if (RealRA < LowestResistor) {
-        RefuseResistor(PopupRALimit, RALimitText, RALimitLetters, TextRA, PreviousRA, RealRA);
+        RefuseResistor(PopupRALimit, RALimitText, RALimitLetters, TextRA, PreviousRA, RealRA,
+                       PreviousRealRA);
         ForceRAMinimum();
     }
 }
@@ -159,14 +162,16 @@ void ForceRAMinimum() { ForceMinimum(5, ForceRAMinimumText, TextRA, RealRA); }
 void CheckRAHigh()
 {
     if (RealRA > HighestResistor) {
-        RefuseResistor(PopupRALimit, RALimitText, RALimitLetters, TextRA, PreviousRA, RealRA);
+        RefuseResistor(PopupRALimit, RALimitText, RALimitLetters, TextRA, PreviousRA, RealRA,
+                       PreviousRealRA);
     }
 }
 
 void CheckRBLow()
 {
     if (RealRB < LowestResistor) {
-        RefuseResistor(PopupRBLimit, RBLimitText, RBLimitLetters, TextRB, PreviousRB, RealRB);
+        RefuseResistor(PopupRBLimit, RBLimitText, RBLimitLetters, TextRB, PreviousRB, RealRB,
+                       PreviousRealRB);
         ForceRBMinimum();
     }
 }
@@ -176,7 +181,8 @@ void ForceRBMinimum() { ForceMinimum(6, ForceRBMinimumText, TextRB, RealRB); }
 void CheckRBHigh()
 {
     if (RealRB > HighestResistor) {
-        RefuseResistor(PopupRBLimit, RBLimitText, RBLimitLetters, TextRB, PreviousRB, RealRB);
+        RefuseResistor(PopupRBLimit, RBLimitText, RBLimitLetters, TextRB, PreviousRB, RealRB,
+                       PreviousRealRB);
     }
 }
 
@@ -189,7 +195,7 @@ void CheckResistorRatio()
         DrvSetColor(5 - 1);
         DrawPopupText(ResistorRatioText);
         RunPopupForm(Popups[PopupResistorRatio]);
-        PutBackEntry(TextRB, PreviousRB, RealRB);
+        PutBackEntry(TextRB, PreviousRB, RealRB, PreviousRealRB);
         ClosePopup(Popups[PopupResistorRatio]);
         RestoreParameters();
     }

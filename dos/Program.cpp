@@ -6,6 +6,7 @@
 #include "dos/MainScreen.h"
 #include "dos/Options.h"
 #include "dos/Palette.h"
+#include "dos/PreviousSet.h"
 #include "dos/Recalculate.h"
 #include "dos/Results.h"
 #include "dos/Scope.h"

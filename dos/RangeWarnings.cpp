@@ -4,7 +4,7 @@
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
-#include "dos/Recalculate.h"
+#include "dos/PreviousSet.h"
 #include "dos/data/EntryChecks.h"
 #include "dos/data/RangeWarnings.h"
 #include "platform/layout/Driver.h"

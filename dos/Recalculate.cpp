@@ -1,18 +1,40 @@
 #include "dos/Recalculate.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "dos/Calculations.h"
 #include "dos/DrawSteps.h"
 #include "dos/EntryChecks.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/PreviousSet.h"
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
 #include "dos/Scope.h"
-#include "dos/TextToDecimal.h"
 
-RtText PreviousRA, PreviousRB, PreviousC, PreviousFrequency, PreviousDutyCycle;
-double PreviousOnTime = 0, PreviousOffTime = 0;
-RtText RedoFlag;
+namespace {
+
+// The parameter set as a pass of the cycle finds it: the entries' texts, their values and
+// the two times, the values by their bits (a NaN equals itself).
+struct SetInPass {
+    std::array<std::string, 5> Texts;
+    std::array<uint64_t, 7> Values;
+    bool operator==(const SetInPass&) const = default;
+};
+
+SetInPass PresentSet()
+{
+    return {{TextRA.str(), TextRB.str(), TextC.str(), TextFrequency.str(), TextDutyCycle.str()},
+            {std::bit_cast<uint64_t>(RealRA), std::bit_cast<uint64_t>(RealRB),
+             std::bit_cast<uint64_t>(RealC), std::bit_cast<uint64_t>(RealFrequency),
+             std::bit_cast<uint64_t>(RealDutyCycle), std::bit_cast<uint64_t>(OnTimeUs),
+             std::bit_cast<uint64_t>(OffTimeUs)}};
+}
+
+}  // namespace
 
 void OnRecalculate()
 {
@@ -22,40 +44,15 @@ void OnRecalculate()
     DispatchRecalculation();
     RedoFlag = "yes";
     while (RedoFlag == "yes") {
+        const SetInPass found = PresentSet();
         RedoFlag = "no";
         ShowResults();
         ShowUserinput();
         RefreshScopeGuarded();
         RunRangeWarnings();
+        // A refusal that put back the very set this pass judged would only be repeated.
+        if (RedoFlag == "yes" && PresentSet() == found)
+            RedoFlag = "no";
     }
     SaveParameters();
-}
-
-void SaveParameters()
-{
-    PreviousRA = TextRA;
-    PreviousRB = TextRB;
-    PreviousC = TextC;
-    PreviousFrequency = TextFrequency;
-    PreviousDutyCycle = TextDutyCycle;
-    PreviousOnTime = OnTimeUs;
-    PreviousOffTime = OffTimeUs;
-}
-
-void RestoreParameters()
-{
-    TextRA = PreviousRA;
-    TextRB = PreviousRB;
-    TextC = PreviousC;
-    TextFrequency = PreviousFrequency;
-    TextDutyCycle = PreviousDutyCycle;
-    TextToDecimalEntry0(TextRA, 1, RealRA);
-    TextToDecimalEntry0(TextRB, 1, RealRB);
-    TextToDecimalEntry0(TextC, 1, RealC);
-    TextToDecimalEntry0(TextFrequency, 1, RealFrequency);
-    TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle);
-    DutyFraction = RealDutyCycle / 100;  // the scope shows the restored set, not the refused one
-    OnTimeUs = PreviousOnTime;
-    OffTimeUs = PreviousOffTime;
-    ShowResults();
 }

@@ -15,6 +15,9 @@ constexpr FrameText FrequencyRefusedText{1, 1, 12, 33,
                                          "set to  the prior value after \r"
                                          "selection of ready.\r"};
 
+// TEXT RA for the infinite RA of a 100 % duty cycle: the infinity sign (code page 437).
+constexpr const char* InfiniteRAText = "\xEC";
+
 // The status line below the main window: screen pixel of its top-left corner.
 constexpr int StatusLineX = 84;
 constexpr int StatusLineY = 467;

@@ -2,7 +2,9 @@
 // recalculate cycle with its save and restore.
 #include "tests/dos/ParameterSetFixture.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
@@ -81,13 +83,16 @@ TEST_F(Calculations, ResistorsFromTheDutyCycle)
     EXPECT_NEAR(OnTimeUs, 0.75 * 1e6 / 480, 1e-6);
     EXPECT_NEAR(OffTimeUs, 0.25 * 1e6 / 480, 1e-6);
 
-    // Below 50 % the RA comes out negative; at 100 % the divisions give no number.
+    // Below 50 % the RA comes out negative; at 100 % RB is 0 and RA infinite.
     TypeDutyCycle("30");
     CalcFromDutyCycle();
     EXPECT_LT(RealRA, 0);
     TypeDutyCycle("100");
     CalcFromDutyCycle();
-    EXPECT_TRUE(std::isnan(RealRA));
+    EXPECT_EQ(RealRA, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextRA.str(), "\xEC");  // the infinity sign
+    EXPECT_EQ(RealRB, 0);
+    EXPECT_EQ(TextRB.str(), "0.000");
 }
 
 TEST_F(Calculations, DetectChangeKinds)
@@ -278,9 +283,9 @@ TEST_F(RecalculateCycle, RefusedChangeRestoresThePreviousSetAndRunsASecondPass)
     EXPECT_EQ(TextDutyCycle.str(), "66.6666");
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_DOUBLE_EQ(RealRA, 1);
-    EXPECT_DOUBLE_EQ(RealDutyCycle, 66.6666);  // the restored text's value
+    EXPECT_DOUBLE_EQ(RealDutyCycle, 200.0 / 3);  // the value saved, not its cut text's
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);  // the restored set's, as the panel shows
+    EXPECT_DOUBLE_EQ(DutyFraction, 2.0 / 3);  // the restored set's, as the panel shows
     EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
 }
 
@@ -295,24 +300,55 @@ TEST_F(RecalculateCycle, RefusedComponentsGiveBackTheRestoredDutyFraction)
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_EQ(TextC.str(), "1");
     EXPECT_NEAR(OnTimeUs, 1388.8888889, 1e-6);
-    EXPECT_DOUBLE_EQ(DutyFraction, 0.666666);  // the scope follows the restored set
+    EXPECT_DOUBLE_EQ(DutyFraction, 2.0 / 3);  // the scope follows the restored set
     EXPECT_EQ(PreviousRA.str(), "1");
 }
 
 TEST_F(RecalculateCycle, RestoreCutsThePreviousTextsToTheFields)
 {
     PreviousRA = "123456789012";
+    PreviousRealRA = 2.5;
     PreviousFrequency = "12345678901234567";
+    PreviousRealFrequency = 1000;
     PreviousOnTime = 5;
     PreviousOffTime = 7;
     RestoreParameters();
     EXPECT_EQ(TextRA.str(), "123456789");
     EXPECT_EQ(TextFrequency.str(), "12345678901234");
-    EXPECT_DOUBLE_EQ(RealRA, 123456789);
-    EXPECT_DOUBLE_EQ(RealFrequency, 12345678901234);
+    EXPECT_EQ(RealRA, 2.5);  // the values saved, the texts not read again
+    EXPECT_EQ(RealFrequency, 1000);
     EXPECT_EQ(OnTimeUs, 5);
     EXPECT_EQ(OffTimeUs, 7);
     EXPECT_EQ(TextsAt(32, 13), std::vector<std::string>{"5.000000"});
+}
+
+TEST_F(RecalculateCycle, RestoreBringsBackTheSavedSetExactly)
+{
+    // A calculated duty cycle just above 50 %, whose cut text reads as exactly 50.
+    TypeRA("0.003");
+    TypeRB("1499.99");
+    CalcFromComponents();
+    ASSERT_EQ(TextDutyCycle.str(), "50.0000");
+    SaveParameters();
+    const double saved[] = {RealRA,        RealRB,   RealC,    RealFrequency,
+                            RealDutyCycle, OnTimeUs, OffTimeUs};
+    TypeRA("2");
+    TypeC("0.5");
+    TypeDutyCycle("75");
+    CalcFromDutyCycle();
+    RestoreParameters();
+    const double restored[] = {RealRA,        RealRB,   RealC,    RealFrequency,
+                               RealDutyCycle, OnTimeUs, OffTimeUs};
+    for (std::size_t i = 0; i < std::size(saved); ++i)
+        EXPECT_EQ(std::bit_cast<uint64_t>(restored[i]), std::bit_cast<uint64_t>(saved[i])) << i;
+    EXPECT_EQ(TextRA.str(), "0.003");
+    EXPECT_EQ(TextDutyCycle.str(), "50.0000");
+    // So the set that passed the warnings passes them again: only the near-50 advice.
+    RedoFlag = "no";
+    DrawnCalls().clear();
+    WithPopups(1, RunRangeWarnings);
+    ExpectPopups({" The duty cycle of your circuit is \rtoo near the  50 %"}, "restored");
+    EXPECT_EQ(RedoFlag.str(), "no");
 }
 
 }  // namespace

@@ -42,6 +42,48 @@ TEST_F(EntryChecks, MinusSignsArePutBack)
     EXPECT_DOUBLE_EQ(RealFrequency, 100);
 }
 
+TEST_F(EntryChecks, PutBackEntriesTakeTheirSavedValues)
+{
+    struct Case {
+        void (*Type)(const char*);
+        const char* Typed;
+        void (*Check)();
+        const double* Real;
+        const RtText* Entry;
+    } cases[] = {
+        {TypeRA, "-1", ValidateEntries, &RealRA, &TextRA},
+        {TypeRB, "-1", ValidateEntries, &RealRB, &TextRB},
+        {TypeC, "-1", ValidateEntries, &RealC, &TextC},
+        {TypeDutyCycle, "-1", ValidateEntries, &RealDutyCycle, &TextDutyCycle},
+        {TypeFrequency, "-1", ValidateEntries, &RealFrequency, &TextFrequency},
+        {TypeRA, "0.0009", CheckEnteredResistors, &RealRA, &TextRA},
+        {TypeRA, "20000", CheckEnteredResistors, &RealRA, &TextRA},
+        {TypeRB, "0.0009", CheckEnteredResistors, &RealRB, &TextRB},
+        {TypeRB, "20000", CheckEnteredResistors, &RealRB, &TextRB},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        // A calculated set: each text cut from its value.
+        TextRA = "0.002";
+        RealRA = 0.0029999;
+        TextRB = "0.750";
+        RealRB = 0.7509999;
+        TextC = "0.48000";
+        RealC = 0.4800009;
+        TextFrequency = "480.000";
+        RealFrequency = 480.0009;
+        TextDutyCycle = "66.6666";
+        RealDutyCycle = 66.6666999;
+        SaveParameters();
+        const double saved = *c.Real;
+        const std::string text = c.Entry->str();
+        c.Type(c.Typed);
+        WithPopups(1, c.Check);
+        EXPECT_EQ(*c.Real, saved) << c.Typed;
+        EXPECT_EQ(c.Entry->str(), text) << c.Typed;
+    }
+}
+
 TEST_F(EntryChecks, TwoMinusSignsTwoPopupsInTurn)
 {
     TypeRA("-1");
@@ -86,7 +128,10 @@ TEST_F(EntryChecks, ResistorLimits)
     for (const Case& c : cases) {
         SetUp();
         const bool ra = c.Type == TypeRA;
-        (ra ? PreviousRA : PreviousRB) = c.Previous;
+        if (ra)
+            Saved(PreviousRA, PreviousRealRA, c.Previous);
+        else
+            Saved(PreviousRB, PreviousRealRB, c.Previous);
         c.Type(c.Typed);
         WithPopups(c.Popups, CheckEnteredResistors);
         EXPECT_EQ((ra ? TextRA : TextRB).str(), c.After) << c.Typed;

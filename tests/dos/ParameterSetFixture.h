@@ -12,6 +12,7 @@
 #include "dos/Calculations.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/PreviousSet.h"
 #include "dos/Program.h"
 #include "dos/Recalculate.h"
 #include "dos/TextToDecimal.h"
@@ -111,6 +112,12 @@ protected:
     static void TypeC(const char* T) { Type(TextC, T, ConvertCStub); }
     static void TypeFrequency(const char* T) { Type(TextFrequency, T, ConvertFrequencyStub); }
     static void TypeDutyCycle(const char* T) { Type(TextDutyCycle, T, ConvertDutyCycleStub); }
+    // One entry of the previous set, saved with the value of its text.
+    static void Saved(RtText& Previous, double& PreviousReal, const char* Text)
+    {
+        Previous = Text;
+        TextToDecimalEntry0(Text, 1, PreviousReal);
+    }
 
     // Runs Step with Popups presses of READY available; expects exactly that many.
     template <typename F>

@@ -29,15 +29,15 @@ TEST_F(RangeWarnings, TypedDutyCyclesThroughTheCycle)
         bool Kept;
         double Fraction;  // DUTY FRACTION at the end
     } cases[] = {
-        {"50", {DutyFifty}, false, 0.666666},  // every refusal: from the restored duty cycle
-        {"100", {DutyHundred}, false, 0.666666},
-        {"100.5", {DutyAbove100}, false, 0.666666},
-        {"50.01", {DutyNear50, NearZero}, false, 0.666666},
+        {"50", {DutyFifty}, false, 2.0 / 3},  // every refusal: from the restored duty cycle
+        {"100", {DutyHundred}, false, 2.0 / 3},
+        {"100.5", {DutyAbove100}, false, 2.0 / 3},
+        {"50.01", {DutyNear50, NearZero}, false, 2.0 / 3},
         {"50.5", {DutyNear50}, true, 0.505},
         {"51", {}, true, 0.51},
         {"99.5", {DutyNear100}, true, 0.995},
         {"99.4", {}, true, 0.994},
-        {"30", {DutyBelow50}, false, 0.666666},
+        {"30", {DutyBelow50}, false, 2.0 / 3},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -56,8 +56,17 @@ TEST_F(RangeWarnings, InfinityOverTheRAEntryBeforeTheHundredPercentPopup)
     LoadDriverFonts();
     TypeDutyCycle("100");
     WithPopups(1, OnRecalculate, "warning_hundred_");
-    const auto over = TextsAt(8, 11);  // the form draws TEXT RA there as well
+    // The form draws TEXT RA there as well: the sign, until the restore brings back "1".
+    const auto over = TextsAt(8, 11);
     EXPECT_EQ(std::count(over.begin(), over.end(), "\xEC      "), 1);
+    const auto sign = std::find(over.begin(), over.end(), "\xEC      ");
+    EXPECT_GT(sign - over.begin(), 0);
+    EXPECT_TRUE(std::all_of(over.begin(), sign, [](const std::string& t) { return t == "\xEC"; }));
+    EXPECT_TRUE(std::all_of(sign + 1, over.end(), [](const std::string& t) { return t == "1"; }));
+    for (const TDrawn& c : DrawnCalls()) {  // the number texts of NaN and infinity
+        EXPECT_EQ(c.Text.find("NAN"), std::string::npos) << c.Text;
+        EXPECT_EQ(c.Text.find("INF"), std::string::npos) << c.Text;
+    }
     EXPECT_EQ(Count(SvcClearCells, {17, 6, 19, 8}), 1);
     // The sign alone in the field while the popup is open.
     int ink = 0;
@@ -111,7 +120,7 @@ TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
     };
     for (const Case& c : cases) {
         SetUp();
-        PreviousRB = c.PreviousRB;
+        Saved(PreviousRB, PreviousRealRB, c.PreviousRB);
         RealRA = c.RA;
         RealRB = c.RB;
         RealC = c.C;
