@@ -36,6 +36,12 @@ std::string FloatToFixed(double Value, int32_t Width, int32_t Decimals)
         Decimals = 0;
     const bool negative = std::signbit(Value) && Value != 0;
     const double mag = std::fabs(Value);
+    if (!std::isfinite(Value)) {
+        std::string out = std::isnan(Value) ? "NAN" : negative ? "-INF" : "INF";
+        if (static_cast<int32_t>(out.size()) < Width)
+            out.insert(0, static_cast<size_t>(Width) - out.size(), ' ');
+        return out;
+    }
 
     // 18 significant digits: d.ddddddddddddddddde+XX
     char buf[64];
@@ -120,6 +126,8 @@ std::string RoundDigits(const std::string& S, int32_t N)
         if (lead == std::string::npos)
             return S;
         const size_t cut = lead + static_cast<size_t>(N);
+        if (cut > intDigits)  // a late first digit, fewer than N after it: round from it
+            return s.substr(0, lead) + RoundDigits(s.substr(lead), N);
         const bool up = cut < head.size() && head[cut] >= '5' && head[cut] <= '9';
         std::string kept = head.substr(0, cut);
         if (up)

@@ -24,6 +24,9 @@ constexpr TCursor CapacitorCursor = 22;
 constexpr TCursor ResistorCursor = 23;
 constexpr long double LowestFrequency = 0.01L;
 constexpr double HighestFrequency = 2000000;
+// Pulse lengths as the ten-character entry holds them typed, in seconds.
+constexpr double ShortestPulse = 0.00000001;
+constexpr double LongestPulse = 9999999999;
 constexpr long double UpArrowLimit = 0.44L;
 constexpr long double DownArrowLimit = 0.54L;
 const char* const MenuWords[5] = {"Design", "Applications", "Data", "Quit", "Help"};
@@ -548,8 +551,9 @@ bool InputsValid()
     }
     if (DesignMode == 4) {
         PulseLength = TextToReal(first);
-        // A pasted minus sign gives a length the solver cannot reach.
-        if (!(PulseLength > 0)) {
+        // Pasted texts bring signs and exponents: a negative length the solver cannot
+        // reach, or one so long or short that the parts' values run out of range.
+        if (!(PulseLength >= ShortestPulse && PulseLength <= LongestPulse)) {
             ShowErrorBox("Invalid pulse length.");
             return false;
         }

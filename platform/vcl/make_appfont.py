@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the program's drawing font: a copy of a TrueType font whose family is renamed and
-whose letters are closed up to the narrow spacing of technical lettering.
+whose letters and words are closed up to the narrow spacing of technical lettering.
 
 usage: make_appfont.py SOURCE.ttf OUTPUT FAMILY
 """
@@ -13,17 +13,27 @@ from fontTools.ttLib import TTFont
 # spacing of technical lettering while their outlines stay as drawn.
 SPACING = 0.4
 
+# Share of the word space's advance that is kept: with the letters closed up, words stand
+# about six tenths of a capital's height apart, as in technical lettering.
+WORD_SPACE = 0.65
+BLANKS = (0x20, 0xA0)  # space, no-break space
 
-def close_up(font, spacing):
-    """Moves every outline left and shortens its advance so both side bearings shrink."""
+
+def close_up(font, spacing, word_space):
+    """Moves every outline left and shortens its advance so both side bearings shrink;
+    narrows the blanks to the word space."""
     glyf = font["glyf"]
     hmtx = font["hmtx"]
+    cmap = font.getBestCmap()
+    blanks = {cmap[c] for c in BLANKS if c in cmap}
     # Simple glyphs first: a composite's bounds come from the glyphs it is made of.
     order = sorted(font.getGlyphOrder(), key=lambda n: glyf[n].isComposite())
     for name in order:
         glyph = glyf[name]
         advance, lsb = hmtx[name]
         if getattr(glyph, "numberOfContours", 0) == 0:
+            if name in blanks:
+                hmtx[name] = (int(round(advance * word_space)), lsb)
             continue
         glyph.recalcBounds(glyf)
         rsb = advance - glyph.xMax
@@ -47,7 +57,7 @@ def close_up(font, spacing):
 
 def rename(source, output, family):
     font = TTFont(source)
-    close_up(font, SPACING)
+    close_up(font, SPACING, WORD_SPACE)
     postscript = "".join(ch for ch in family if ch.isalnum()) or "Font"
     names = {
         1: family,              # family

@@ -41,6 +41,20 @@ TEST(FloatToFixed, RoundsHalfUpAndPads)
         EXPECT_EQ(FloatToFixed(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
+TEST(FloatToFixed, WritesNonFiniteValuesAsWords)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const FixedCase cases[] = {
+        {inf, 6, 3, "   INF"},
+        {-inf, 0, 4, "-INF"},
+        {nan, 7, 4, "    NAN"},
+        {-nan, 2, 0, "NAN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToFixed(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
 TEST(FloatToFixed, IgnoresTheLocale)
 {
     std::setlocale(LC_ALL, "de_DE.UTF-8");
@@ -66,6 +80,16 @@ TEST(RoundDigits, KeepsFourDigitsWithCarries)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundDigits(c[0], 4), c[1]) << c[0];
+}
+
+TEST(RoundDigits, LateFirstDigitsAreRoundedFromThere)
+{
+    const char* cases[][2] = {
+        {"     12", "     12"},     {"     12.3456", "     12.35"}, {"    -12.5", "    -12.5"},
+        {"   123456", "   123500"}, {"       ", "       "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundDigits(c[0], 4), c[1]) << '"' << c[0] << '"';
 }
 
 TEST(RoundDigits, KeepsTheMagnitudeOfLongIntegers)

@@ -1,8 +1,10 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/Design.h"
 #include "tests/frontend/MainFixture.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace {
 
@@ -43,6 +45,35 @@ struct PagesFixture : MainFixture {
         return "";
     }
     TColor Pixel(int x, int y) { return form->Image2->Canvas()->Pixel(x, y); }
+    // The rightmost pixel that a recorded TextOut inks (-1: none), found by drawing its
+    // text again at its x, in its font, on a strip wide enough for all of it.
+    static int InkRight(const std::string& call)
+    {
+        std::istringstream in(call.substr(std::string("TextOut ").size()));
+        int x = 0;
+        in >> x;
+        const size_t open = call.find('"');
+        const size_t close = call.rfind("\" font=");
+        const std::string text = call.substr(open + 1, close - open - 1);
+        std::istringstream font(call.substr(close + 7, call.find(' ', close) - close - 7));
+        TBitmap strip(1, 1);
+        TFont* f = strip.Canvas()->Font;
+        std::getline(font, f->Name, '/');
+        std::string part;
+        std::getline(font, part, '/');
+        f->SetHeight(std::stoi(part));
+        while (std::getline(font, part, '/'))
+            f->Style |= part == "bold" ? fsBold : part == "underline" ? fsUnderline : 0u;
+        f->Color = clBlack;
+        strip.SetSize(x + strip.Canvas()->TextWidth(text) + 100,
+                      2 * strip.Canvas()->TextHeight(text));
+        strip.Canvas()->TextOut(x, strip.Canvas()->TextHeight(text) / 2, text);
+        for (int right = strip.Width() - 1; right >= 0; --right)
+            for (int y = 0; y < strip.Height(); ++y)
+                if (strip.Canvas()->Pixel(right, y) != clWhite)
+                    return right;
+        return -1;
+    }
     // Left of a text centred in a half of the page, in the page font of the given height.
     static int Centred(int halfLeft, const std::string& text, int height, TFontStyles style)
     {
@@ -201,5 +232,40 @@ TEST_F(PagesFixture, QuadrantsSetUpTheirModes)
         // a second click goes to the parts, not to another quadrant
         form->Image2MouseDown(form, mbLeft, 0, 600 - c.x, 300 - c.y);
         EXPECT_EQ(DesignMode, c.mode);
+    }
+}
+
+TEST_F(PagesFixture, EveryLineEndsInsideThePage)
+{
+    // Each page as the user reaches it: a menu word, then maybe a click on the page.
+    struct TPage {
+        std::string name;
+        int word;
+        int x = -1, y = -1;
+    };
+    std::vector<TPage> pages = {{"design", 0},          {"applications", 1},    {"data", 2},
+                                {"notes", 2, 100, 100}, {"specs", 2, 500, 100}, {"help", 4}};
+    for (int n = 1; n <= 14; ++n)
+        pages.push_back(
+            {"application" + std::to_string(n), 1, n <= 7 ? 100 : 500, 44 * ((n - 1) % 7) + 22});
+    const int w = form->Image2->Width();
+    const int margin = w / 40;
+    for (const TPage& page : pages) {
+        SCOPED_TRACE(page.name);
+        ClickWord(page.word);
+        if (page.x >= 0) {
+            log.clear();
+            form->Image2MouseDown(form, mbLeft, 0, page.x, page.y);
+        }
+        form->Image2->Picture()->SaveToPng(TestSupport::OutputDir() + "/page-" + page.name +
+                                           ".png");
+        int lines = 0;
+        for (const auto& l : log) {
+            if (l.rfind("TextOut ", 0) != 0)
+                continue;
+            ++lines;
+            EXPECT_LT(InkRight(l), w - margin) << l;
+        }
+        EXPECT_GT(lines, 0);
     }
 }

@@ -1,4 +1,12 @@
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <cctype>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +47,18 @@ struct RoutingFixture : DesignFixture {
             if (l.find("\"" + text + "\"") != std::string::npos)
                 return true;
         return false;
+    }
+    // Replaces the field's text by Text through the Paste of its context menu.
+    static void Paste(TEdit* edit, const std::string& text)
+    {
+        edit->SetText("");
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        auto* line = static_cast<QLineEdit*>(edit->Widget());
+        const std::unique_ptr<QMenu> menu(line->createStandardContextMenu());
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste"))
+                action->trigger();
+        EXPECT_EQ(edit->Text(), text);
     }
     static bool Inside(const TRect& r, int x, int y)
     {
@@ -345,5 +365,90 @@ TEST_F(RoutingFixture, IndexPagesChooseByRowAndHalf)
         form->Image2MouseDown(form, mbLeft, 0, d.x, 100);
         EXPECT_TRUE(PageShows(d.shows)) << d.shows;
         EXPECT_EQ(CurrentPage, 0);
+    }
+}
+
+namespace {
+
+// Every text the window shows of a design: the page's and the panel's drawn texts, the
+// entries and the entry group's labels.
+std::vector<std::string> ShownTexts(const TfmMain* form, const std::vector<std::string>& logs)
+{
+    std::vector<std::string> texts;
+    for (const auto& l : logs)
+        if (l.rfind("TextOut", 0) == 0)
+            texts.push_back(l.substr(l.find('"') + 1, l.rfind('"') - l.find('"') - 1));
+    for (const TEdit* e : {form->NumEdit1, form->NumEdit2})
+        texts.push_back(e->Text());
+    for (const TLabel* l : {form->Label1, form->Label2, form->Label3, form->Label4})
+        texts.push_back(l->Caption());
+    return texts;
+}
+
+// "inf" or "nan" in the letters of Text, in any case (rounding can put a point in them).
+bool NonFinite(const std::string& text)
+{
+    std::string letters;
+    for (const char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return letters.find("inf") != std::string::npos || letters.find("nan") != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(RoutingFixture, PastedNumbersAreRefusedOrGiveFiniteDesigns)
+{
+    const struct {
+        int mode;
+        const char *first, *second;
+        const char* error;  // nullptr: accepted, solved and recalculated
+    } cases[] = {
+        {4, "1e307", "", "Invalid pulse length."},
+        {4, "4e-324", "", "Invalid pulse length."},
+        {4, "1e30", "", "Invalid pulse length."},
+        {4, "1e10", "", "Invalid pulse length."},
+        {4, "9.9e-9", "", "Invalid pulse length."},
+        {4, "1e309", "", "Invalid pulse length."},  // not a finite number: read as 0
+        {4, "9999999999", "", nullptr},
+        {4, "0.00000001", "", nullptr},
+        {4, "1e-8", "", nullptr},
+        {4, "99999e5", "", nullptr},
+        {1, "1e307", "60", "Frequency not realistic."},
+        {3, "4e-324", "25", "Frequency not realistic."},
+        {2, "2e6", "", nullptr},
+        {3, "1e-2", "25", nullptr},
+        {3, "1000", "4e-324", "Duty cycle invalid."},
+        {3, "1000", "1e-300", nullptr},
+        {3, "1000", "99.99999999999999", nullptr},
+        {1, "1000", "1e307", "Duty cycle invalid."},
+        {1, "1000", "5.0000000000001e1", nullptr},
+        {1, "1000", "99.99999999999999", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.first + " " + c.second);
+        ChooseMode(c.mode);
+        Paste(form->NumEdit1, c.first);
+        if (form->NumEdit2->Enabled())
+            Paste(form->NumEdit2, c.second);
+        errors.clear();
+        Record();
+        Calculate();
+        if (c.error) {
+            EXPECT_EQ(errors, std::vector<std::string>{std::string("Error: ") + c.error});
+            EXPECT_FALSE(SolutionShown);
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(SolutionShown);
+            // C1 taken as shown: the recalculation from the parts
+            inDialog = [](TfmAdjust* d) { d->BitBtn1->Click(); };
+            ClickPart(0);
+            inDialog = nullptr;
+            EXPECT_TRUE(errors.empty());
+        }
+        std::vector<std::string> logs = pageLog;
+        logs.insert(logs.end(), voutLog.begin(), voutLog.end());
+        for (const auto& text : ShownTexts(form, logs))
+            EXPECT_FALSE(NonFinite(text)) << text;
     }
 }
