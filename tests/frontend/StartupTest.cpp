@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "frontend/Privfont.h"
+#include "frontend/resources/Resources.h"
 #include "platform/vcl/Fonts.h"
 #include "tests/frontend/MainFixture.h"
 
@@ -93,6 +94,36 @@ TEST_F(MainFixture, WindowAndControlBoundsAfterStartUp)
         ASSERT_NE(cursor, nullptr) << c;
         EXPECT_EQ(cursor->hotSpot(), QPoint(15, 15));
         EXPECT_EQ(cursor->bitmap().size(), QSize(32, 32));
+    }
+}
+
+TEST_F(MainFixture, PartCursorsAreTheBlackSymbolOnAClearGround)
+{
+    Start();
+    const std::pair<TCursor, const char*> cursors[] = {{22, "CAPACITOR"}, {23, "RESISTOR"}};
+    for (const auto& [number, name] : cursors) {
+        SCOPED_TRACE(name);
+        auto* cursor = static_cast<const QCursor*>(Screen->Cursors(number));
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->hotSpot(), QPoint(15, 15));
+        const QImage picture = TestSupport::CursorPicture(*cursor);
+        picture.save(QString::fromStdString(TestSupport::OutputDir() + "/cursor-" + name + ".png"));
+        ASSERT_EQ(picture.size(), QSize(32, 32));
+        const auto rows = ResourceLines(name);
+        int symbol = 0, opaque = 0, black = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                symbol += rows[static_cast<size_t>(y + 1)][static_cast<size_t>(x)] == '#';
+                opaque += c.alpha() != 0;
+                black += c == QColor(Qt::black) &&
+                         rows[static_cast<size_t>(y + 1)][static_cast<size_t>(x)] == '#';
+            }
+        EXPECT_GT(symbol, 0);
+        EXPECT_EQ(opaque, symbol);
+        EXPECT_EQ(black, symbol);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            EXPECT_EQ(picture.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
     }
 }
 

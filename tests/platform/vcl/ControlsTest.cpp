@@ -221,6 +221,31 @@ TEST(Win32, CursorResourcesAreThirtyTwoSquareWithTheirHotSpot)
     SetResourceSource(nullptr);
 }
 
+TEST(Win32, CursorShowsBlackWhiteAndClearPixelsAsItsResourceDraws)
+{
+    // A black bar with a white rim on a clear ground; short rows end clear.
+    const std::vector<std::string> rows = {"", "........", "..oooo..", "..o##o..", "..oooo", "."};
+    SetResourceSource([&](std::string_view) {
+        std::vector<std::string> lines{"hotspot 4 3"};
+        lines.insert(lines.end(), rows.begin(), rows.end());
+        return lines;
+    });
+    auto* cursor = static_cast<QCursor*>(LoadCursorA(HInstance, "BAR"));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->hotSpot(), QPoint(4, 3));
+    const QImage picture = TestSupport::CursorPicture(*cursor);
+    ASSERT_EQ(picture.size(), QSize(8, 6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : '.';
+            const QColor expected = c == '#'   ? QColor(Qt::black)
+                                    : c == 'o' ? QColor(Qt::white)
+                                               : QColor(Qt::transparent);
+            EXPECT_EQ(picture.pixelColor(x, y), expected) << x << "," << y;
+        }
+    SetResourceSource(nullptr);
+}
+
 TEST(Win32, FileCopyAndDelete)
 {
     namespace fs = std::filesystem;
