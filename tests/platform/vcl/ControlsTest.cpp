@@ -131,6 +131,40 @@ TEST(Controls, RadioButtonsOnOneParentExcludeEachOther)
     EXPECT_EQ(face.pixelColor(face.width() - 2, face.height() / 2), QColor(255, 255, 255));
 }
 
+TEST(Controls, DisabledTextIsTheSystemGreyText)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* label = Place<TLabel>(&form, &form, 10, 10, 90, 24);
+    label->SetCaption("Duty 41.3");
+    auto* edit = Place<TEdit>(&form, &form, 10, 50, 90, 24);
+    edit->SetText("Duty 41.3");
+    // The darkest pixel inside the frame: the text's own colour.
+    const auto darkest = [](TControl* c) {
+        const QImage image = c->Widget()->grab().toImage();
+        int least = 255;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    for (TControl* c : {static_cast<TControl*>(label), static_cast<TControl*>(edit)}) {
+        SCOPED_TRACE(c == label ? "label" : "edit");
+        c->SetFont(Font(16));
+        EXPECT_LE(darkest(c), 40);
+        c->SetEnabled(false);
+        EXPECT_GE(darkest(c), 128);
+        EXPECT_LE(darkest(c), 140);
+        TFont navy = Font(16);
+        navy.Color = clNavy;
+        c->SetFont(navy);  // a new font colour leaves the disabled grey alone
+        EXPECT_GE(darkest(c), 128);
+        EXPECT_LE(darkest(c), 140);
+        c->SetEnabled(true);
+        EXPECT_LE(darkest(c), 60);
+    }
+}
+
 TEST(Controls, EditLimitAndNextControlInTabOrder)
 {
     TForm form(nullptr);
