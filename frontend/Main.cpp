@@ -303,6 +303,8 @@ void TfmMain::FormCreate(TObject*)
     const std::string exe = Application->ExeName();
     AppPath = exe.substr(0, exe.find_last_of('/') + 1);
 
+    // Copies that runs ended by force left behind.
+    RemoveStalePrivateFontCopies(FontCopyName);
     const auto fonts = Screen->Fonts();
     if (std::any_of(fonts.begin(), fonts.end(),
                     [](const std::string& f) { return SameText(f, "Technical"); })) {

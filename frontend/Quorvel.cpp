@@ -1,14 +1,28 @@
 // The program entry: the main window, then the message loop until it closes.
 #include <QApplication>
 
+#include <csignal>
+
 #include "frontend/Main.h"
+#include "frontend/Signals.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    Application->Initialize();
-    Application->CreateForm(fmMain);
-    Application->Run();
-    Application->DestroyForms();
+    int signal = 0;
+    {
+        QApplication app(argc, argv);
+        CloseOnTerminationSignals();
+        Application->Initialize();
+        Application->CreateForm(fmMain);
+        if (!TerminationSignal())
+            Application->Run();
+        Application->DestroyForms();
+        signal = TerminationSignal();
+    }
+    // Ended by a signal: after the clean-up, end as that signal ends a program.
+    if (signal) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
     return 0;
 }

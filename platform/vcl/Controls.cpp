@@ -286,12 +286,13 @@ void TControl::ApplyFont()
     if (!Widget())
         return;
     Widget()->setFont(QtFont(FFont));
-    // Disabled controls keep the platform's grey.
+    // Disabled controls draw their text in the system's grey-text colour.
     QPalette p = Widget()->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, QtColor(FFont.Color));
-        p.setColor(group, QPalette::Text, QtColor(FFont.Color));
-        p.setColor(group, QPalette::ButtonText, QtColor(FFont.Color));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = QtColor(group == QPalette::Disabled ? clGrayText : FFont.Color);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::ButtonText, text);
     }
     Widget()->setPalette(p);
 }

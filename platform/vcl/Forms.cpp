@@ -301,8 +301,10 @@ TModalResult TForm::ShowModal()
         w->setWindowModality(Qt::ApplicationModal);
         Show();
         QEventLoop loop;
-        while (w && ModalResult == mrNone && !FClosed)
+        while (w && ModalResult == mrNone && !FClosed && !Application->Terminated())
             loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        if (ModalResult == mrNone && Application->Terminated())
+            ModalResult = mrCancel;
         if (w)
             Hide();
     }
@@ -401,8 +403,10 @@ void TApplication::ProcessMessages()
 void TApplication::Terminate()
 {
     FTerminated = true;
+    // Every running loop ends, whatever the windows say: quit() would first ask each
+    // window to close and give up when one refuses.
     if (QCoreApplication::instance())
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 void TApplication::DestroyForms()

@@ -98,6 +98,7 @@ public:
     // Shows the main form and runs the message loop until it closes.
     void Run();
     void ProcessMessages();
+    // Ends the message loop and every modal loop running in it.
     void Terminate();
     bool Terminated() const { return FTerminated; }
     // Frees the forms the application owns (the main form last).

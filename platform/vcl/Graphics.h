@@ -61,6 +61,7 @@ constexpr TColor clSilver = RGB(192, 192, 192);
 constexpr TColor clGray = RGB(128, 128, 128);
 constexpr TColor clWindowText = clBlack;
 constexpr TColor clBtnFace = RGB(212, 208, 200);
+constexpr TColor clGrayText = RGB(128, 128, 128);
 
 class TPen {
 public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -66,8 +67,12 @@ std::unique_ptr<QCursor> CursorFromLines(const std::vector<std::string>& lines)
         width = std::max(width, static_cast<int>(lines[static_cast<size_t>(r)].size()));
     if (width == 0 || height == 0)
         return nullptr;
+    // A set bit is Qt::color1 in both bitmaps: black in the shape, shown in the mask.
+    const QList<QRgb> bits = {QColor(Qt::color0).rgb(), QColor(Qt::color1).rgb()};
     QImage shape(width, height, QImage::Format_MonoLSB);
     QImage mask(width, height, QImage::Format_MonoLSB);
+    shape.setColorTable(bits);
+    mask.setColorTable(bits);
     shape.fill(0);
     mask.fill(0);
     for (int y = 0; y < height; ++y) {

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/win32/Windows.h"
 #include "tests/frontend/MainFixture.h"
 
@@ -98,4 +101,37 @@ TEST_F(NumEditFixture, EnterMovesTheFocusToTheNextEntry)
     EXPECT_TRUE(form->NumEdit2->Focused());
     EXPECT_EQ(form->NumEdit1->Text(), "5");
     EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(NumEditFixture, DisabledTextKeepsEveryCharacterLegible)
+{
+    // The duty field as a mode-2 adjustment leaves it: greyed, its point between digits.
+    form->NumEdit2->SetText("  41.3");
+    const QImage enabled = form->NumEdit2->Widget()->grab().toImage();
+    form->NumEdit2->SetEnabled(false);
+    const QImage disabled = form->NumEdit2->Widget()->grab().toImage();
+    for (const auto& [image, name] : {std::pair{&enabled, "enabled"}, {&disabled, "disabled"}})
+        image->scaled(image->size() * 4)
+            .save(QString::fromStdString(TestSupport::OutputDir() + "/edit-" + name + ".png"));
+    ASSERT_EQ(enabled.size(), disabled.size());
+    // Inside the frame: the ground, and text blended from it towards grey 128. Every
+    // pixel keeps at least 0.4 of its contrast with the ground (128 on 239 keeps 0.43),
+    // the faint point included.
+    const int inkGround = qGray(enabled.pixel(3, enabled.height() / 2));
+    const int ground = qGray(disabled.pixel(3, disabled.height() / 2));
+    int darkest = 255, inked = 0, coloured = 0, faint = 0;
+    for (int y = 3; y < disabled.height() - 3; ++y)
+        for (int x = 3; x < disabled.width() - 3; ++x) {
+            const QColor c = disabled.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+            darkest = std::min(darkest, c.red());
+            const int contrast = inkGround - qGray(enabled.pixel(x, y));
+            inked += contrast > 0;
+            faint += 10 * (ground - c.red()) < 4 * contrast - 20;
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(coloured, 0);
+    EXPECT_EQ(faint, 0);
+    EXPECT_GE(darkest, 128);
+    EXPECT_LE(darkest, 140);
 }

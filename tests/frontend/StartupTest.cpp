@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +14,7 @@
 #include <iterator>
 
 #include "frontend/Privfont.h"
+#include "frontend/resources/Resources.h"
 #include "platform/vcl/Fonts.h"
 #include "tests/frontend/MainFixture.h"
 
@@ -31,6 +36,26 @@ bool SamePixels(TBitmap* a, TBitmap* b)
             if (a->Canvas()->Pixel(x, y) != b->Canvas()->Pixel(x, y))
                 return false;
     return true;
+}
+
+// Whether a lock on the folder can be had (not while another holder keeps one).
+bool CanLock(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return free;
+}
+
+// The id of a process that has ended.
+pid_t EndedPid()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
 }
 
 }  // namespace
@@ -96,6 +121,36 @@ TEST_F(MainFixture, WindowAndControlBoundsAfterStartUp)
     }
 }
 
+TEST_F(MainFixture, PartCursorsAreTheBlackSymbolOnAClearGround)
+{
+    Start();
+    const std::pair<TCursor, const char*> cursors[] = {{22, "CAPACITOR"}, {23, "RESISTOR"}};
+    for (const auto& [number, name] : cursors) {
+        SCOPED_TRACE(name);
+        auto* cursor = static_cast<const QCursor*>(Screen->Cursors(number));
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->hotSpot(), QPoint(15, 15));
+        const QImage picture = TestSupport::CursorPicture(*cursor);
+        picture.save(QString::fromStdString(TestSupport::OutputDir() + "/cursor-" + name + ".png"));
+        ASSERT_EQ(picture.size(), QSize(32, 32));
+        const auto rows = ResourceLines(name);
+        int symbol = 0, opaque = 0, black = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                symbol += rows[static_cast<size_t>(y + 1)][static_cast<size_t>(x)] == '#';
+                opaque += c.alpha() != 0;
+                black += c == QColor(Qt::black) &&
+                         rows[static_cast<size_t>(y + 1)][static_cast<size_t>(x)] == '#';
+            }
+        EXPECT_GT(symbol, 0);
+        EXPECT_EQ(opaque, symbol);
+        EXPECT_EQ(black, symbol);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            EXPECT_EQ(picture.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    }
+}
+
 TEST_F(MainFixture, MenuBarAndSplashAreDrawnWhereTheyBelong)
 {
     Start();
@@ -158,6 +213,11 @@ TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
     struct stat st;
     ASSERT_EQ(::lstat(copyPath.parent_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // named for this process and locked while the run lasts: no later start takes it
+    const std::string own = "quorvel-font-" + std::to_string(::getpid()) + "-";
+    EXPECT_EQ(copyPath.parent_path().filename().string().substr(0, own.size()), own);
+    EXPECT_EQ(copyPath.parent_path().filename().string().size(), own.size() + 6);
+    EXPECT_FALSE(CanLock(copyPath.parent_path()));
     EXPECT_EQ(Bytes(copy), Bytes((folder / "appfont.dat").string()));
     // registered for the process: one registration to take back
     EXPECT_TRUE(Fonts::UnregisterFontFile(copy));
@@ -169,6 +229,90 @@ TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
     EXPECT_FALSE(Fonts::UnregisterFontFile(copy));
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"appfont.dat"});
     EXPECT_TRUE(Fonts::IsFamilyInstalled("Technical"));  // the tests' own registration stays
+}
+
+TEST_F(MainFixture, StartUpRemovesOnlyTheFontFoldersOfEndedRuns)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = folder / "runtime";
+    fs::create_directory(base);
+    fs::permissions(base, fs::perms::owner_all);
+    const std::string ended = std::to_string(EndedPid());
+    const std::string running = std::to_string(::getppid());
+    const std::string stale = "quorvel-font-" + ended + "-";
+    enum TKind { Folder, Empty, Locked, Extra, Foreign, Link, File };
+    struct {
+        std::string name;
+        TKind kind;
+        bool gone;
+    } const entries[] = {
+        {stale + "aB3dE9", Folder, true},
+        {stale + "000000", Empty, true},
+        {"quorvel-font-" + running + "-aB3dE9", Folder, false},
+        {stale + "Locked", Locked, false},  // alive where its process is out of sight
+        {stale + "Extra1", Extra, false},   // a file not of ours stays, and its folder
+        {stale + "Owner1", Foreign, false},
+        {stale + "Link01", Link, false},
+        {stale + "File01", File, false},
+        {"quorvel-font-aB3dE9", Folder, false},
+        {"quorvel-font--aB3dE9", Folder, false},
+        {"quorvel-fonts-" + ended + "-aB3dE9", Folder, false},
+        {"xquorvel-font-" + ended + "-aB3dE9", Folder, false},
+        {stale + "aB3dE", Folder, false},
+        {stale + "aB3dE9x", Folder, false},
+        {stale + "aB3.E9", Folder, false},
+        {"quorvel-font-" + ended + "x-aB3dE9", Folder, false},
+    };
+    const bool root = ::geteuid() == 0;  // only root can give a folder away
+    fs::create_directory(base / "target");
+    std::ofstream(base / "target" / "TECHNCLN.TTF") << "font";
+    int lock = -1;
+    for (const auto& e : entries) {
+        const fs::path path = base / e.name;
+        if (e.kind == Link) {
+            fs::create_directory_symlink(base / "target", path);
+            continue;
+        }
+        if (e.kind == File) {
+            std::ofstream(path) << "font";
+            continue;
+        }
+        fs::create_directory(path);
+        if (e.kind != Empty)
+            std::ofstream(path / "TECHNCLN.TTF") << "font";
+        if (e.kind == Extra)
+            std::ofstream(path / "notes.txt") << "notes";
+        if (e.kind == Foreign && root) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
+        if (e.kind == Locked) {
+            lock = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string previous = saved ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", base.c_str(), 1);
+    Start();
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+    ::close(lock);
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        const fs::path path = base / e.name;
+        const bool gone = e.gone || (e.kind == Foreign && !root);
+        EXPECT_EQ(fs::exists(fs::symlink_status(path)), !gone);
+        if (gone || e.kind == Link || e.kind == File || e.kind == Empty)
+            continue;
+        EXPECT_EQ(fs::exists(path / "TECHNCLN.TTF"), e.kind != Extra);
+        if (e.kind == Extra) {
+            EXPECT_TRUE(fs::exists(path / "notes.txt"));
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(base / (stale + "Link01")));
+    EXPECT_TRUE(fs::exists(base / "target" / "TECHNCLN.TTF"));
 }
 
 TEST_F(MainFixture, MissingFontFileIsReportedAndTheBarStaysEmpty)

@@ -131,6 +131,40 @@ TEST(Controls, RadioButtonsOnOneParentExcludeEachOther)
     EXPECT_EQ(face.pixelColor(face.width() - 2, face.height() / 2), QColor(255, 255, 255));
 }
 
+TEST(Controls, DisabledTextIsTheSystemGreyText)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* label = Place<TLabel>(&form, &form, 10, 10, 90, 24);
+    label->SetCaption("Duty 41.3");
+    auto* edit = Place<TEdit>(&form, &form, 10, 50, 90, 24);
+    edit->SetText("Duty 41.3");
+    // The darkest pixel inside the frame: the text's own colour.
+    const auto darkest = [](TControl* c) {
+        const QImage image = c->Widget()->grab().toImage();
+        int least = 255;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    for (TControl* c : {static_cast<TControl*>(label), static_cast<TControl*>(edit)}) {
+        SCOPED_TRACE(c == label ? "label" : "edit");
+        c->SetFont(Font(16));
+        EXPECT_LE(darkest(c), 40);
+        c->SetEnabled(false);
+        EXPECT_GE(darkest(c), 128);
+        EXPECT_LE(darkest(c), 140);
+        TFont navy = Font(16);
+        navy.Color = clNavy;
+        c->SetFont(navy);  // a new font colour leaves the disabled grey alone
+        EXPECT_GE(darkest(c), 128);
+        EXPECT_LE(darkest(c), 140);
+        c->SetEnabled(true);
+        EXPECT_LE(darkest(c), 60);
+    }
+}
+
 TEST(Controls, EditLimitAndNextControlInTabOrder)
 {
     TForm form(nullptr);
@@ -218,6 +252,31 @@ TEST(Win32, CursorResourcesAreThirtyTwoSquareWithTheirHotSpot)
     EXPECT_EQ(image->Widget()->cursor().hotSpot(), QPoint(15, 15));
     image->SetCursor(crDefault);
     EXPECT_EQ(image->Widget()->cursor().shape(), Qt::ArrowCursor);
+    SetResourceSource(nullptr);
+}
+
+TEST(Win32, CursorShowsBlackWhiteAndClearPixelsAsItsResourceDraws)
+{
+    // A black bar with a white rim on a clear ground; short rows end clear.
+    const std::vector<std::string> rows = {"", "........", "..oooo..", "..o##o..", "..oooo", "."};
+    SetResourceSource([&](std::string_view) {
+        std::vector<std::string> lines{"hotspot 4 3"};
+        lines.insert(lines.end(), rows.begin(), rows.end());
+        return lines;
+    });
+    auto* cursor = static_cast<QCursor*>(LoadCursorA(HInstance, "BAR"));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->hotSpot(), QPoint(4, 3));
+    const QImage picture = TestSupport::CursorPicture(*cursor);
+    ASSERT_EQ(picture.size(), QSize(8, 6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : '.';
+            const QColor expected = c == '#'   ? QColor(Qt::black)
+                                    : c == 'o' ? QColor(Qt::white)
+                                               : QColor(Qt::transparent);
+            EXPECT_EQ(picture.pixelColor(x, y), expected) << x << "," << y;
+        }
     SetResourceSource(nullptr);
 }
 
