@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/layout/Dispatcher.h"
 #include "platform/layout/DosServices.h"
 #include "platform/layout/VideoMemory.h"
 
@@ -352,6 +351,18 @@ int ColourRegister(uint8_t& reg, int value)
     return reg;
 }
 
+// Memory the save buffers above the bottom one take, in paragraphs: 64 bytes a cell. The driver
+// holds it as a resident program, so DOS counts it as taken.
+uint32_t SaveBufferParagraphs()
+{
+    uint32_t cells = 0;
+    for (size_t i = 1; i < Buffers().size(); ++i)
+        cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
+    return cells * 4;
+}
+
+void HoldSaveBufferMemory() { DosSetResidentParagraphs(SaveBufferParagraphs()); }
+
 TDriverCall Call(uint8_t service, std::initializer_list<int32_t> args = {},
                  const char* text = nullptr, const void* record = nullptr, void* out = nullptr)
 {
@@ -556,6 +567,7 @@ bool PushSaveBuffer(int widthCells, int heightCells)
     if (widthCells <= 0 || heightCells <= 0)
         return false;
     Buffers().emplace_back(std::min(widthCells, ScreenColumns), std::min(heightCells, ScreenRows));
+    HoldSaveBufferMemory();
     return true;
 }
 
@@ -563,18 +575,21 @@ void PopSaveBuffer()
 {
     if (Buffers().size() > 1)
         Buffers().pop_back();
+    HoldSaveBufferMemory();
 }
 
 int SaveBufferDepth() { return static_cast<int>(Buffers().size()) - 1; }
 
-// Memory the save buffers above the bottom one take, in paragraphs: 64 bytes a cell.
-uint32_t SaveBufferParagraphs()
+void InstallDriver()
 {
-    uint32_t cells = 0;
-    for (size_t i = 1; i < Buffers().size(); ++i)
-        cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
-    return cells * 4;
+    ClearInterruptVectors();
+    DosSetVector(DriverInterruptVector, DriverService);
 }
+
+namespace {
+// The driver is resident from the machine's power-on: vector F3h holds it before any call.
+[[maybe_unused]] const bool InstalledAtPowerOn = (InstallDriver(), true);
+}  // namespace
 
 void ResetMachine()
 {
@@ -585,6 +600,7 @@ void ResetMachine()
     CgaMemory().Reset();
     State() = TDriverState{};
     Buffers().assign(1, TSaveBuffer(ScreenColumns, ScreenRows));
+    HoldSaveBufferMemory();
     ClearDriverLog();
-    ResetInterruptVectors();
+    InstallDriver();
 }

@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         SetInputSource(nullptr);
-        ResetInterruptVectors();
+        InstallDriver();
     }
 };
 

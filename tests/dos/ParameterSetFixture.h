@@ -18,6 +18,7 @@
 #include "dos/TextToDecimal.h"
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/DosServices.h"
+#include "platform/layout/Driver.h"
 #include "platform/layout/Input.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
@@ -98,7 +99,7 @@ protected:
     void TearDown() override
     {
         SetInputSource(nullptr);
-        ResetInterruptVectors();
+        InstallDriver();
     }
 
     // A text typed into its field: the field keeps what fits and its link converts it.

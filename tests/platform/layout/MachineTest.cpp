@@ -255,6 +255,23 @@ TEST_F(MachineTest, FreeMemoryIsReportedWhole)
     DosAllocate(0xF000, withBuffer);
     EXPECT_EQ(largest - withBuffer, 73 * 36 * 64 / 16);
     PopSaveBuffer();
+    uint16_t afterPop = 0;
+    DosAllocate(0xF000, afterPop);
+    EXPECT_EQ(afterPop, largest);
+    // A reset frees the buffers, and their memory with them.
+    PushSaveBuffer(20, 10);
+    ResetMachine();
+    uint16_t afterReset = 0;
+    DosAllocate(0xF000, afterReset);
+    EXPECT_EQ(afterReset, largest);
+}
+
+// Without any reset (each test runs in a process of its own), the driver is in its vector.
+TEST(PowerOn, TheDriverIsInItsVector)
+{
+    EXPECT_EQ(DosGetVector(DriverInterruptVector), &DriverService);
+    DrvFillRectColor(3, 0, 0, 2, 2);
+    EXPECT_EQ(Screen().Pixel(1, 1), 3);
 }
 
 TEST_F(MachineTest, ScriptedInputRunsOutLoudly)
