@@ -1,5 +1,6 @@
 #pragma once
 // The emulated display: 640 x 480 pixels of 16 colour indices, 80 x 60 cells of 8 x 8.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,15 @@ struct TPixelBox {
     bool Empty() const { return X1 < X0 || Y1 < Y0; }
     bool Contains(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
+
+// Every pixel of the screen.
+constexpr TPixelBox ScreenBox{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+
+// The pixels two boxes share (an empty box where they do not meet).
+inline TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b)
+{
+    return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
+}
 
 class TScreen {
 public:
