@@ -179,11 +179,11 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     TVideoMemory& vm = VideoMemory();
     const uint32_t offset = 10 * VideoBytesPerRow + 3;  // pixels (24, 10) to (31, 10)
     auto mapMask = [&](uint8_t mask) {
-        vm.Out(SequencerIndexPort, 0x02);
+        vm.Out(SequencerIndexPort, SequencerMapMask);
         vm.Out(SequencerDataPort, mask);
     };
     auto readPlane = [&](uint8_t plane) {
-        vm.Out(GraphicsIndexPort, 0x04);
+        vm.Out(GraphicsIndexPort, GraphicsReadMapSelect);
         vm.Out(GraphicsDataPort, plane);
         return vm.Read(offset);
     };
@@ -218,14 +218,14 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     DrvLine(80, 2, 83, 2);
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10),
               (readPlane(0), vm.Read(2 * VideoBytesPerRow + 10)));
-    vm.Out(GraphicsIndexPort, 0x04);
+    vm.Out(GraphicsIndexPort, GraphicsReadMapSelect);
     vm.Out(GraphicsDataPort, 1);  // plane 1: index 5 lacks it, the background has it
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0x0F);
     // Read mode 1 compares every pixel with a colour.
-    vm.Out(GraphicsIndexPort, 0x02);
+    vm.Out(GraphicsIndexPort, GraphicsColorCompare);
     vm.Out(GraphicsDataPort, 5);
-    vm.Out(GraphicsIndexPort, 0x05);
-    vm.Out(GraphicsDataPort, 0x08);
+    vm.Out(GraphicsIndexPort, GraphicsMode);
+    vm.Out(GraphicsDataPort, GraphicsReadMode1);
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0xF0);
     EXPECT_EQ(vm.Read(VideoPlaneSize), 0);  // past the screen
 }
@@ -235,14 +235,26 @@ TEST_F(MachineTest, AttributeControllerWritesThePalette)
     TVideoMemory& vm = VideoMemory();
     EXPECT_EQ(Palette().Rgb(15), 0xFFFFFFFFu);
     EXPECT_EQ(Palette().Rgb(6), 0xFFAA5500u);  // brown
-    vm.In(0x3DA);
-    vm.Out(0x3C0, 15);
-    vm.Out(0x3C0, 0x04);  // red
-    vm.Out(0x3C0, 0x20);
+    vm.In(InputStatusPort);
+    vm.Out(AttributePort, 15);
+    vm.Out(AttributePort, 0x04);  // red
+    vm.Out(AttributePort, AttributePaletteSource);
     EXPECT_EQ(Palette().Register(15), 0x04);
     EXPECT_EQ(Palette().Rgb(15), 0xFFAA0000u);
+    // A read of the input status between index and data starts again at the index.
+    vm.Out(AttributePort, 2);
+    vm.In(InputStatusPort);
+    vm.Out(AttributePort, 3);
+    vm.Out(AttributePort, 0x3C);
+    EXPECT_EQ(Palette().Register(2), 0x02);
+    EXPECT_EQ(Palette().Register(3), 0x3C);
+    // A reset starts at the index too.
+    vm.Out(AttributePort, 4);
     ResetMachine();
     EXPECT_EQ(Palette().Register(15), 0x3F);
+    vm.Out(AttributePort, 5);
+    vm.Out(AttributePort, 0x01);
+    EXPECT_EQ(Palette().Register(5), 0x01);
 }
 
 TEST_F(MachineTest, FreeMemoryIsReportedWhole)
