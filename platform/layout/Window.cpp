@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <cerrno>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -70,17 +69,6 @@ bool PlatformStarts(int argc, char** argv)
         if (errno != EINTR)
             return true;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// An application made here lives to the end of the process: destroying it among the static
-// destructors would outlive Qt's own thread storage.
-void EnsureApplication(int& argc, char** argv)
-{
-    if (QCoreApplication::instance())
-        return;
-    if (!CanOpenDisplay(argc, argv))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QApplication(argc, argv);
 }
 
 // One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
@@ -292,18 +280,24 @@ bool CanOpenDisplay(int argc, char** argv)
     return PlatformStarts(argc, argv);
 }
 
-bool StartMachineWindow(int& argc, char** argv)
+class TMachineApplication::TQtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+};
+
+TMachineApplication::TMachineApplication(int& argc, char** argv)
+    : FApplication(std::make_unique<TQtApplication>(argc, argv))
 {
-    if (!QCoreApplication::instance()) {
-        if (!CanOpenDisplay(argc, argv))
-            return false;
-        new QApplication(argc, argv);  // lives to the end of the process (EnsureApplication)
-    }
+}
+
+TMachineApplication::~TMachineApplication() = default;
+
+void StartMachineWindow()
+{
     LoadDriverFonts();
     Window() = std::make_unique<TMachineWidget>();
     Window()->show();
     SetInputSource(Window().get());
-    return true;
 }
 
 void StopMachineWindow()
@@ -322,10 +316,6 @@ void RefreshMachineWindow()
 
 void LoadDriverFonts()
 {
-    static int argc = 1;
-    static char name[] = "machine";
-    static char* argv[] = {name, nullptr};
-    EnsureApplication(argc, argv);
     for (const TFontName& font : DriverFontNames) {
         const TFontSource& source = FontSources.at(font.Name);
         QStringList families =
