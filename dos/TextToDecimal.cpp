@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "dos/Forms.h"
 #include "platform/layout/Numbers.h"
 
 namespace {
@@ -98,9 +97,3 @@ void TextToDecimalEntry0Fh(const int32_t& Source, RtText& Target, int Position, 
         RtFormatNumber(Source, RtNumberType::Long, Decimals & 0xFF, Options(Flags));
     PlaceNumber(number, Target, Position, Flags);
 }
-
-void ConvertDutyCycleStub() { TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle); }
-void ConvertCStub() { TextToDecimalEntry0(TextC, 1, RealC); }
-void ConvertFrequencyStub() { TextToDecimalEntry0(TextFrequency, 1, RealFrequency); }
-void ConvertRAStub() { TextToDecimalEntry0(TextRA, 1, RealRA); }
-void ConvertRBStub() { TextToDecimalEntry0(TextRB, 1, RealRB); }
