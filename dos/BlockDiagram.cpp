@@ -1,5 +1,6 @@
 #include "dos/BlockDiagram.h"
 
+#include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/data/BlockDiagram.h"
 

@@ -7,7 +7,6 @@
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
 #include "dos/PreviousSet.h"
-#include "dos/Program.h"
 #include "dos/TextSearch.h"
 #include "dos/data/EntryChecks.h"
 #include "platform/layout/Driver.h"

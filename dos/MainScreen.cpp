@@ -2,6 +2,7 @@
 
 #include "dos/BlockDiagram.h"
 #include "dos/DrawSteps.h"
+#include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/Wiring.h"
 #include "dos/data/MainScreen.h"

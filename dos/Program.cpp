@@ -6,6 +6,7 @@
 #include "dos/MainScreen.h"
 #include "dos/Options.h"
 #include "dos/Palette.h"
+#include "dos/Parameters.h"
 #include "dos/PreviousSet.h"
 #include "dos/Recalculate.h"
 #include "dos/Results.h"
@@ -17,7 +18,6 @@
 #include "platform/layout/Runtime.h"
 
 RtObjectRef MainChoice;
-double DutyBeforeEdit = 0;
 uint16_t ButtonColors[5] = {0, 0, 0, 0, 0};
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/layout/Forms.h"
 
 extern RtObjectRef MainChoice;    // the button chosen in form userinput
-extern double DutyBeforeEdit;     // REAL DUTY CYCLE when userinput was last started
 extern uint16_t ButtonColors[5];  // driver colour indices handed to BUTTON GLYPHS
 
 // The program's entry; returns the exit code (0).

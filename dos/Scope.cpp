@@ -3,6 +3,7 @@
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/Pieces.h"
 #include "dos/Popups.h"
 #include "dos/ScopeColors.h"
 #include "dos/Store.h"

@@ -2,6 +2,7 @@
 
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
+#include "dos/Pieces.h"
 #include "dos/Popups.h"
 #include "dos/data/ScopeColors.h"
 

@@ -52,7 +52,7 @@ void FontText3(const TFontRecord& Font, const FontLine& L)
     FontTextEntry3(Font, box.Y1, box.X1, box.Y0, box.X0, L.Text);
 }
 
-void DrawFontPrompt(const TFontRecord& Font, const FontPrompt& P)
+void DrawFontPrompt(const TFontRecord& Font, const FrameLetter& P)
 {
     DrvSelectFont(&Font, Font.Number);
     DrvService50h();

@@ -1,5 +1,6 @@
 #include "dos/Wiring.h"
 
+#include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/data/Wiring.h"
 

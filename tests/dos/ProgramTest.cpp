@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dos/Forms.h"
+#include "dos/Parameters.h"
 #include "dos/Popups.h"
 #include "dos/Program.h"
 #include "platform/layout/Dispatcher.h"
