@@ -3,6 +3,7 @@
 #include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/data/BlockDiagram.h"
+#include "dos/data/Pictures.h"
 
 namespace {
 constexpr int EllipseOutline = 0;

@@ -5,6 +5,7 @@
 #include "dos/PatternFill.h"
 #include "dos/Popups.h"
 #include "dos/Store.h"
+#include "dos/data/Pictures.h"
 #include "dos/data/Title.h"
 #include "platform/layout/Driver.h"
 #include "platform/layout/Evaluate.h"

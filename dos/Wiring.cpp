@@ -2,6 +2,7 @@
 
 #include "dos/Pieces.h"
 #include "dos/Store.h"
+#include "dos/data/Pictures.h"
 #include "dos/data/Wiring.h"
 
 namespace {

@@ -2,10 +2,6 @@
 // The inside of the timer chip: lines, rectangles, erased boxes (x0, y0, x1, y1), ellipses
 // (centre and radii) and texts, in screen pixels, in the order they are drawn.
 #include "dos/data/Frame.h"
-#include "platform/layout/Driver.h"
-
-// The small resistor: 9 x 25, one plane.
-extern const TPictureRecord SmallResistorPicture;
 
 // DrawTimerInternals
 constexpr FrameBox ChipOutline[4] = {

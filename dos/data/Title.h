@@ -1,7 +1,8 @@
 #pragma once
-// Texts, places and pictures of the title screen (screen cells and pixels).
+// Texts and places of the title screen (screen cells and pixels); its pictures are in Pictures.h.
+#include <cstdint>
+
 #include "dos/data/Frame.h"
-#include "platform/layout/Driver.h"
 
 // The banner: dithered cells in two colours, the title with its shadow.
 constexpr FrameText BackgroundDither{0, 0, 31, 79, ""};
@@ -101,8 +102,3 @@ constexpr int InvisiblePlaceColumn = 56;
 // The about popup: the button area blanked outside its window, then the credits.
 constexpr FrameBox TitleButtonsBlank{444, 340, 615, 405};
 extern const FrameText AboutCredits;
-
-// The pictures of the store.
-extern const TPictureRecord ButtonPicture;  // 72 x 60, 4 planes
-extern const TPictureRecord CreditPlate;    // 183 x 30, 1 plane
-extern const TPictureRecord CreditSeal;     // 24 x 13, 1 plane

@@ -2,12 +2,6 @@
 // The astable circuit around the chip and the labels, in screen pixels, in the order they
 // are drawn. A junction dot is given by its centre.
 #include "dos/data/Frame.h"
-#include "platform/layout/Driver.h"
-
-// Four planes each: the resistor 9 x 31, the capacitor 20 x 19, the value .001µF 32 x 10.
-extern const TPictureRecord ResistorPicture;
-extern const TPictureRecord CapacitorPicture;
-extern const TPictureRecord CapacitorValuePicture;
 
 struct WiringDot {
     int X, Y;
