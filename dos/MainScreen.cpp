@@ -1,6 +1,7 @@
 #include "dos/MainScreen.h"
 
 #include "dos/BlockDiagram.h"
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Pieces.h"
 #include "dos/Store.h"
@@ -10,7 +11,7 @@
 void DrawMainScreen()
 {
     DrawMainHeader();
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawTimerInternals();
     DrawDischargeTransistor();
     DrawDividerSupply();
@@ -23,10 +24,10 @@ void DrawMainScreen()
 // along its lower right edges.
 void DrawMainHeader()
 {
-    DrvSetColor(8 - 1);
+    SetColour(8);
     PieceText(FontTmsRmnBold16, HeaderShadow);
-    DrvSetColor(2 - 1);
+    SetColour(2);
     PieceFontText0(FontTmsRmnBold16, HeaderFace);
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawScreenText(ChipLabel);
 }

@@ -1,5 +1,6 @@
 #include "dos/Pieces.h"
 
+#include "dos/Colours.h"
 #include "dos/FontText.h"
 
 TPixelBox PlaceBox(const FrameBox& Box)
@@ -28,7 +29,7 @@ void PieceErase(const FrameBox& Box)
 void PieceFill(int Colour, const FrameBox& Box)
 {
     const TPixelBox b = PlaceBox(Box);
-    DrvFillRectColor(Colour - 1, b.X0, b.Y0, b.X1 - b.X0 + 1, b.Y1 - b.Y0 + 1);
+    DrvFillRectColor(ColourIndex(Colour), b.X0, b.Y0, b.X1 - b.X0 + 1, b.Y1 - b.Y0 + 1);
 }
 
 void PieceEllipseBox(const FrameBox& Box, int Style)

@@ -2,6 +2,7 @@
 
 #include "dos/ButtonGlyphs.h"
 #include "dos/Calculations.h"
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/MainScreen.h"
 #include "dos/Options.h"
@@ -47,7 +48,7 @@ int ProgramMain()
     DrvService42h(0);
     InitProgram();
     PaletteControlEntry3();
-    DrvSetColor(16 - 1);
+    SetColour(16);
     RtCellWindow main = MapMainWindow();
     DrvWindowMode(0);
     RtPushOrigin(main);
@@ -56,7 +57,7 @@ int ProgramMain()
     ShowTitleScreen();
     DrawMainScreen();
     RunMainScreen();
-    DrvSetColor(1 - 1);
+    SetColour(1);
     PaletteControlEntry0();
     RtPopOrigin();
     main = MapMainWindow();
@@ -117,7 +118,7 @@ void RunMainScreen()
         FillFrameBox(StatusLineBlank);
         if (MainChoice == Recalculate) {
             OnRecalculate();
-            DrvSetColor(1 - 1);
+            SetColour(1);
         }
         if (MainChoice == UserOption)
             ShowUserOptions();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/MainScreen.h"
 #include "dos/Parameters.h"
@@ -15,7 +16,8 @@
 namespace {
 
 // Driver indices of the program colours the main screen uses.
-constexpr uint8_t Inside = 1 - 1, Label = 2 - 1, Shadow = 8 - 1, Wiring = 5 - 1, Chip = 13 - 1;
+constexpr uint8_t Inside = ColourIndex(1), Label = ColourIndex(2), Shadow = ColourIndex(8),
+                  Wiring = ColourIndex(5), Chip = ColourIndex(13);
 constexpr uint8_t Empty = BackgroundIndex;
 
 class MainScreenTest : public ::testing::Test {
@@ -26,7 +28,7 @@ protected:
     {
         ResetMachine();
         ASSERT_TRUE(RtStartup());
-        DrvSetColor(16 - 1);
+        SetColour(16);
         const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
         RtPushOrigin(main);
         DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Options.h"
 #include "dos/Popups.h"
@@ -103,8 +104,9 @@ TEST_F(OptionsTest, ColorsHandsOverToTheColourChoiceAndRedrawsTheScope)
     EXPECT_EQ(TitledWindows(), (std::vector<std::string>{" USER OPTIONS ", " COLOR SELECT "}));
     EXPECT_EQ(ScopeBackColor, 5);
     SaveScreenPng(LOOK_PNG_DIR "/ambrith_colors_scope.png");
-    EXPECT_EQ(Screen().Pixel(94, 308), 14 - 1);  // the scope's screen area in choice 5's colour
-    EXPECT_EQ(Screen().Pixel(550, 330), 14 - 1);
+    EXPECT_EQ(Screen().Pixel(94, 308),
+              ColourIndex(14));  // the scope's screen area in choice 5's colour
+    EXPECT_EQ(Screen().Pixel(550, 330), ColourIndex(14));
 }
 
 TEST_F(OptionsTest, TheMenuStartsOnTheButtonChosenLastTime)
@@ -143,7 +145,7 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
         timerSubscript = Screen().Pixel(8 * 6 + 1, 8 * 5 + 1);
     });
     Run(timer);
-    EXPECT_EQ(timerSubscript, 2 - 1);  // the frame in the colour the menu left
+    EXPECT_EQ(timerSubscript, ColourIndex(2));  // the frame in the colour the menu left
 
     TScriptWithLooks suggestions({KeyDown(), KeyDown(), KeyEnter(), KeyEnter()});
     suggestions.LookBefore(3, [] { SaveScreenPng(LOOK_PNG_DIR "/ambrith_suggestions.png"); });
@@ -156,7 +158,7 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
         rangeSubscript = Screen().Pixel(8 * 27 + 1, 8 * 6 + 1);
     });
     Run(ranges);
-    EXPECT_EQ(rangeSubscript, 6 - 1);
+    EXPECT_EQ(rangeSubscript, ColourIndex(6));
 }
 
 // Every line of a page's window text fits the width of its window; only the timer notes run

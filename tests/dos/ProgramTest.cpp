@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
@@ -177,9 +178,9 @@ public:
             const PopupSpec& p = Popups[PopupUserOptions];
             DrvFillRect(44, 128, 166, 76);
             const auto blanked = Snapshot();
-            DrvSetColor(2 - 1);
+            SetColour(2);
             OpenPopup(p);
-            DrvFillRectColor(10 - 1, 418, 287, 204, 144);
+            DrvFillRectColor(ColourIndex(10), 418, 287, 204, 144);
             FormOptions.PlaceRow = p.PlaceRow;
             FormOptions.PlaceColumn = p.PlaceColumn;
             RtShowForm(FormOptions);
@@ -220,7 +221,7 @@ TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
     SetInputSource(&look);
     EXPECT_EQ(ProgramMain(), 0);
     EXPECT_TRUE(look.restored_);
-    EXPECT_EQ(look.popupCorner_, 2 - 1);  // the frame in the window colour
+    EXPECT_EQ(look.popupCorner_, ColourIndex(2));  // the frame in the window colour
     // The focus frame around RECALCULATE (rows 17-18, columns 9-21) in the main picture.
     EXPECT_EQ(look.main_[135 * ScreenWidth + 71], 4);
     EXPECT_EQ(look.main_[152 * ScreenWidth + 176], 4);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
@@ -60,8 +61,8 @@ bool Logged(uint8_t Service, std::vector<int32_t> Args)
     });
 }
 
-constexpr int Output = 13 - 1;     // driver index of the square wave
-constexpr int Capacitor = 10 - 1;  // of the capacitor curve
+constexpr int Output = ColourIndex(13);     // driver index of the square wave
+constexpr int Capacitor = ColourIndex(10);  // of the capacitor curve
 
 // The first cycle as the lines it draws, from the points of its curves: the discharge starts
 // at the falling edge, the closing segment ends at (266, 406), the low part starts at 265.
@@ -89,7 +90,7 @@ protected:
     {
         ResetMachine();
         ASSERT_TRUE(RtStartup());
-        DrvSetColor(16 - 1);
+        SetColour(16);
         const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
         RtPushOrigin(main);
         DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");
@@ -368,7 +369,7 @@ private:
 TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
 {
     DrawScope();
-    DrvSetColor(2 - 1);
+    SetColour(2);
     DrvTextBlock(3, 49, 29, 12, "under the popup");
     const auto before = Snapshot();
     RealDutyCycle = 120.000001;
