@@ -40,13 +40,16 @@ public:
     void Fill(const TPixelBox& box, uint8_t index);
     void Clear(uint8_t index);
 
-    const uint8_t* Data() const { return Pixels.data(); }
-    uint8_t* Data() { return Pixels.data(); }
-    uint8_t* Row(int y) { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
-    const uint8_t* Row(int y) const { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Data() const { return FPixels.data(); }
+    uint8_t* Data() { return FPixels.data(); }
+    uint8_t* Row(int y) { return FPixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Row(int y) const
+    {
+        return FPixels.data() + static_cast<size_t>(y) * ScreenWidth;
+    }
 
 private:
-    std::array<uint8_t, ScreenWidth * ScreenHeight> Pixels;
+    std::array<uint8_t, ScreenWidth * ScreenHeight> FPixels;
 };
 
 // The attribute controller's sixteen palette registers: index -> 6-bit EGA colour (--rgbRGB).
@@ -54,15 +57,15 @@ class TPalette {
 public:
     TPalette();
     void Reset();  // the default 16-colour palette
-    uint8_t Register(int index) const { return Registers[index & 15]; }
-    void SetRegister(int index, uint8_t value) { Registers[index & 15] = value & 0x3F; }
+    uint8_t Register(int index) const { return FRegisters[index & 15]; }
+    void SetRegister(int index, uint8_t value) { FRegisters[index & 15] = value & 0x3F; }
     // 0xFFRRGGBB of a colour index through the present registers.
     uint32_t Rgb(int index) const;
     // 0xFFRRGGBB of a 6-bit EGA colour value.
     static uint32_t EgaRgb(uint8_t value);
 
 private:
-    std::array<uint8_t, 16> Registers;
+    std::array<uint8_t, 16> FRegisters;
 };
 
 // The machine's one screen and palette.

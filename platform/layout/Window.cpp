@@ -137,7 +137,7 @@ uint8_t Cp437Of(char32_t code)
 
 class TMachineWidget final : public QWidget, public TInputSource {
 public:
-    TMachineWidget() : Image(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
+    TMachineWidget() : FImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
     {
         setWindowTitle("Ambrith");
         setFocusPolicy(Qt::StrongFocus);
@@ -153,17 +153,17 @@ public:
 
     TInputEvent WaitEvent() override
     {
-        while (Queue.empty()) {
-            if (Closed)
+        while (FQueue.empty()) {
+            if (FClosed)
                 throw TMachineClosed("the machine's window was closed");
             update();
             QEventLoop loop;
-            Loop = &loop;
+            FLoop = &loop;
             loop.exec();
-            Loop = nullptr;
+            FLoop = nullptr;
         }
-        TInputEvent event = Queue.front();
-        Queue.pop_front();
+        TInputEvent event = FQueue.front();
+        FQueue.pop_front();
         return event;
     }
 
@@ -171,21 +171,21 @@ public:
     {
         update();
         QCoreApplication::processEvents();
-        if (Queue.empty())
+        if (FQueue.empty())
             return false;
-        event = Queue.front();
-        Queue.pop_front();
+        event = FQueue.front();
+        FQueue.pop_front();
         return true;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(Image.bits()),
-                      Image.bytesPerLine() / 4);
+        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
+                      FImage.bytesPerLine() / 4);
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
-        painter.drawImage(Placement(), Image);
+        painter.drawImage(Placement(), FImage);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -219,9 +219,9 @@ protected:
 
     void closeEvent(QCloseEvent* e) override
     {
-        Closed = true;
-        if (Loop)
-            Loop->quit();
+        FClosed = true;
+        if (FLoop)
+            FLoop->quit();
         e->accept();
     }
 
@@ -236,9 +236,9 @@ private:
 
     void Push(const TInputEvent& event)
     {
-        Queue.push_back(event);
-        if (Loop)
-            Loop->quit();
+        FQueue.push_back(event);
+        if (FLoop)
+            FLoop->quit();
     }
 
     void PushMouse(TInputKind kind, QMouseEvent* e)
@@ -259,10 +259,10 @@ private:
         Push(event);
     }
 
-    QImage Image;
-    std::deque<TInputEvent> Queue;
-    QEventLoop* Loop = nullptr;
-    bool Closed = false;
+    QImage FImage;
+    std::deque<TInputEvent> FQueue;
+    QEventLoop* FLoop = nullptr;
+    bool FClosed = false;
 };
 
 std::unique_ptr<TMachineWidget>& Window()

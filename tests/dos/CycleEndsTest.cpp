@@ -186,14 +186,14 @@ class BoundedReady : public TInputSource {
 public:
     TInputEvent WaitEvent() override
     {
-        if (++presses_ > 40)
+        if (++FPresses > 40)
             throw TInputExhausted("the cycle keeps asking for READY");
         return KeyEnter();
     }
     bool PollEvent(TInputEvent&) override { return false; }
 
 private:
-    int presses_ = 0;
+    int FPresses = 0;
 };
 
 // The entries' texts and values and the two times, the values by their bits.

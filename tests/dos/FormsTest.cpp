@@ -24,14 +24,14 @@ protected:
 
     void Run(RtForm& Form, int Mode, RtObjectRef& Result, TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         RtRunForm(Form, Mode, Result);
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(ProgramForms, UserinputStartsOnTheLastButtonAndEscapeDoesNotEndIt)

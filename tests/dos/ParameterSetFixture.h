@@ -58,27 +58,27 @@ inline uint8_t ShotPixel(int Shot, int X, int Y)
 class TReadyPresser : public TInputSource {
 public:
     explicit TReadyPresser(int Limit, std::string Prefix = "")
-        : limit_(Limit), prefix_(std::move(Prefix))
+        : FLimit(Limit), FPrefix(std::move(Prefix))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (presses_ == limit_)
+        if (FPresses == FLimit)
             throw TInputExhausted("more popups than the test expects");
-        ++presses_;
+        ++FPresses;
         PopupShots().emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
-        if (!prefix_.empty())
-            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + prefix_ + std::to_string(presses_) +
+        if (!FPrefix.empty())
+            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + FPrefix + std::to_string(FPresses) +
                           ".png");
         return KeyEnter();
     }
     bool PollEvent(TInputEvent&) override { return false; }
-    int Presses() const { return presses_; }
+    int Presses() const { return FPresses; }
 
 private:
-    int limit_;
-    std::string prefix_;
-    int presses_ = 0;
+    int FLimit;
+    std::string FPrefix;
+    int FPresses = 0;
 };
 
 class ParameterSetTest : public ::testing::Test {

@@ -38,8 +38,8 @@ protected:
     // One popup through all its steps; the closing form ends on the scripted input.
     void Show(const PopupSpec& P, TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         const RtCellWindow w = OpenPopup(P);
         EXPECT_EQ(w.Top, P.Top);
         EXPECT_EQ(w.Left, P.Left);
@@ -56,11 +56,11 @@ protected:
         ClosePopup(P);
         EXPECT_EQ(RtOriginDepth(), 1);
         EXPECT_EQ(SaveBufferDepth(), 0);
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(PopupsTest, EveryPopupRestoresTheScreenUnderIt)

@@ -69,15 +69,15 @@ protected:
 
     int Run(TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         const int code = ProgramMain();
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
         return code;
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
@@ -168,13 +168,13 @@ class LookInput : public TInputSource {
 public:
     TInputEvent WaitEvent() override
     {
-        if (!pastTitle_) {
-            pastTitle_ = true;
+        if (!FPastTitle) {
+            FPastTitle = true;
             return KeyEscape();
         }
-        if (taken_++ == 0) {
+        if (FTaken++ == 0) {
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_main.png");
-            main_ = Snapshot();
+            Main = Snapshot();
             const PopupSpec& p = Popups[PopupUserOptions];
             DrvFillRect(44, 128, 166, 76);
             const auto blanked = Snapshot();
@@ -185,14 +185,14 @@ public:
             FormOptions.PlaceColumn = p.PlaceColumn;
             RtShowForm(FormOptions);
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_popup.png");
-            popupCorner_ = Screen().Pixel(8 * 52 + 1, 8 * 34 + 1);
+            PopupCorner = Screen().Pixel(8 * 52 + 1, 8 * 34 + 1);
             ClosePopup(p);
-            restored_ = Snapshot() == blanked;
+            Restored = Snapshot() == blanked;
         }
         static const TInputEvent quit[] = {KeyDown(), KeyDown(), KeyEnter()};
-        if (taken_ > 3)
+        if (FTaken > 3)
             throw TInputExhausted("look script ran out");
-        return quit[taken_ - 1];
+        return quit[FTaken - 1];
     }
     bool PollEvent(TInputEvent&) override { return false; }
 
@@ -200,13 +200,13 @@ public:
     {
         return {Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight};
     }
-    std::vector<uint8_t> main_;
-    uint8_t popupCorner_ = 0;
-    bool restored_ = false;
+    std::vector<uint8_t> Main;
+    uint8_t PopupCorner = 0;
+    bool Restored = false;
 
 private:
-    bool pastTitle_ = false;
-    int taken_ = 0;
+    bool FPastTitle = false;
+    int FTaken = 0;
 };
 
 TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
@@ -220,11 +220,11 @@ TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
     LookInput look;
     SetInputSource(&look);
     EXPECT_EQ(ProgramMain(), 0);
-    EXPECT_TRUE(look.restored_);
-    EXPECT_EQ(look.popupCorner_, ColourIndex(2));  // the frame in the window colour
+    EXPECT_TRUE(look.Restored);
+    EXPECT_EQ(look.PopupCorner, ColourIndex(2));  // the frame in the window colour
     // The focus frame around RECALCULATE (rows 17-18, columns 9-21) in the main picture.
-    EXPECT_EQ(look.main_[135 * ScreenWidth + 71], 4);
-    EXPECT_EQ(look.main_[152 * ScreenWidth + 176], 4);
+    EXPECT_EQ(look.Main[135 * ScreenWidth + 71], 4);
+    EXPECT_EQ(look.Main[152 * ScreenWidth + 176], 4);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ protected:
     }
     void TearDown() override { SetInputSource(nullptr); }
 
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 struct WaveCase {
@@ -330,8 +330,8 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
     DrawScope();
     EXPECT_TRUE(Snapshot() == first);
     RealDutyCycle = 130;
-    script_ = TScriptedInput{KeyEnter()};
-    SetInputSource(&script_);
+    FScript = TScriptedInput{KeyEnter()};
+    SetInputSource(&FScript);
     RefreshScopeGuarded();
     EXPECT_EQ(Screen().Pixel(300, 380), BackgroundIndex);
     RealDutyCycle = 60;
@@ -344,26 +344,26 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
 class LookAtFirstWait : public TInputSource {
 public:
     LookAtFirstWait(std::string Png, TScriptedInput Script)
-        : png_(std::move(Png)), script_(std::move(Script))
+        : FPng(std::move(Png)), FScript(std::move(Script))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (!looked_) {
-            looked_ = true;
-            SaveScreenPng(png_);
-            open_ = Snapshot();
+        if (!FLooked) {
+            FLooked = true;
+            SaveScreenPng(FPng);
+            Open = Snapshot();
         }
-        return script_.WaitEvent();
+        return FScript.WaitEvent();
     }
-    bool PollEvent(TInputEvent& E) override { return script_.PollEvent(E); }
-    size_t Remaining() const { return script_.Remaining(); }
-    std::vector<uint8_t> open_;
+    bool PollEvent(TInputEvent& E) override { return FScript.PollEvent(E); }
+    size_t Remaining() const { return FScript.Remaining(); }
+    std::vector<uint8_t> Open;
 
 private:
-    std::string png_;
-    TScriptedInput script_;
-    bool looked_ = false;
+    std::string FPng;
+    TScriptedInput FScript;
+    bool FLooked = false;
 };
 
 TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
@@ -433,7 +433,7 @@ TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
     EXPECT_EQ(RtOriginDepth(), 1);
     EXPECT_EQ(SaveBufferDepth(), 0);
 
-    const auto& open = input.open_;
+    const auto& open = input.Open;
     ASSERT_FALSE(open.empty());
     auto at = [&](int x, int y) { return open[(192 + y) * ScreenWidth + 256 + x]; };
     const int colours[6] = {1, 8, 12, 15, 14, 16};

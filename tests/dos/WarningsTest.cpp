@@ -210,29 +210,29 @@ class TLookScript : public TInputSource {
 public:
     TLookScript(std::vector<TInputEvent> Events,
                 std::vector<std::pair<std::size_t, std::string>> Looks)
-        : events_(std::move(Events)), looks_(std::move(Looks))
+        : FEvents(std::move(Events)), FLooks(std::move(Looks))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (next_ == events_.size())
+        if (FNext == FEvents.size())
             throw TInputExhausted("look script ran out");
-        for (const auto& [at, name] : looks_)
-            if (at == next_) {
+        for (const auto& [at, name] : FLooks)
+            if (at == FNext) {
                 SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + name);
-                shots_.emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
+                FShots.emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
             }
-        return events_[next_++];
+        return FEvents[FNext++];
     }
     bool PollEvent(TInputEvent&) override { return false; }
-    std::size_t Taken() const { return next_; }
-    const std::vector<std::vector<uint8_t>>& Shots() const { return shots_; }
+    std::size_t Taken() const { return FNext; }
+    const std::vector<std::vector<uint8_t>>& Shots() const { return FShots; }
 
 private:
-    std::vector<TInputEvent> events_;
-    std::vector<std::pair<std::size_t, std::string>> looks_;
-    std::size_t next_ = 0;
-    std::vector<std::vector<uint8_t>> shots_;
+    std::vector<TInputEvent> FEvents;
+    std::vector<std::pair<std::size_t, std::string>> FLooks;
+    std::size_t FNext = 0;
+    std::vector<std::vector<uint8_t>> FShots;
 };
 
 TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
