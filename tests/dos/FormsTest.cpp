@@ -47,13 +47,13 @@ TEST_F(ProgramForms, UserinputStartsOnTheLastButtonAndEscapeDoesNotEndIt)
 TEST_F(ProgramForms, UserinputButtonsSitWhereTheFormPutsThem)
 {
     const struct {
-        int x, y;
-        RtObjectRef button;
+        int X, Y;
+        RtObjectRef Button;
     } clicks[] = {{72, 136, Recalculate}, {175, 175, UserOption}, {100, 190, Quit}};
     for (const auto& c : clicks) {
         RtObjectRef choice;
-        Run(FormUserinput, RtFormEntry, choice, TScriptedInput().Click(c.x, c.y));
-        EXPECT_EQ(choice, c.button) << c.x << ", " << c.y;
+        Run(FormUserinput, RtFormEntry, choice, TScriptedInput().Click(c.X, c.Y));
+        EXPECT_EQ(choice, c.Button) << c.X << ", " << c.Y;
     }
 }
 

@@ -47,9 +47,9 @@ protected:
 };
 
 struct PixelCase {
-    int x, y;
-    uint8_t index;
-    const char* what;
+    int X, Y;
+    uint8_t Index;
+    const char* What;
 };
 
 TEST_F(MainScreenTest, WiresPartsAndCrossingsStandWhereDrawn)
@@ -97,8 +97,8 @@ TEST_F(MainScreenTest, WiresPartsAndCrossingsStandWhereDrawn)
         {334, 80, Wiring, "probe wire"},
     };
     for (const PixelCase& c : cases)
-        EXPECT_EQ(Screen().Pixel(c.x, c.y), c.index)
-            << c.what << " at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(Screen().Pixel(c.X, c.Y), c.Index)
+            << c.What << " at (" << c.X << ", " << c.Y << ")";
     // Left half of the pin 7 hop stays.
     EXPECT_GT(Count(Inside, 392, 192, 394, 197), 0);
 }
@@ -128,8 +128,8 @@ TEST_F(MainScreenTest, TheHeaderFaceIsClippedAndItsShadowIsNot)
 TEST_F(MainScreenTest, HeaderStepsComeFirstInTheirOrder)
 {
     struct Step {
-        uint8_t service;
-        std::vector<int32_t> args;
+        uint8_t Service;
+        std::vector<int32_t> Args;
     };
     const Step steps[] = {
         {SvcSetColor, {Shadow}},
@@ -148,10 +148,10 @@ TEST_F(MainScreenTest, HeaderStepsComeFirstInTheirOrder)
     const auto& log = DriverLog();
     size_t at = 0;
     for (const Step& s : steps) {
-        while (at < log.size() && !(log[at].Service == s.service &&
-                                    std::equal(s.args.begin(), s.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == s.Service &&
+                                    std::equal(s.Args.begin(), s.Args.end(), log[at].Args.begin())))
             ++at;
-        ASSERT_LT(at, log.size()) << "service " << int(s.service);
+        ASSERT_LT(at, log.size()) << "service " << int(s.Service);
         ++at;
     }
 }

@@ -16,8 +16,8 @@
 namespace {
 
 struct Call {
-    uint8_t service;
-    std::vector<int32_t> args;  // the leading arguments that must match
+    uint8_t Service;
+    std::vector<int32_t> Args;  // the leading arguments that must match
 };
 
 // Whether the calls raised hold these in this order, with anything between them (the button
@@ -28,12 +28,12 @@ bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
     const auto& log = InterruptLog();
     std::size_t at = 0;
     for (const Call& c : Calls) {
-        while (at < log.size() && !(log[at].Service == c.service &&
-                                    std::equal(c.args.begin(), c.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == c.Service &&
+                                    std::equal(c.Args.begin(), c.Args.end(), log[at].Args.begin())))
             ++at;
         if (at == log.size()) {
-            Missing = "service " + std::to_string(c.service);
-            for (int32_t a : c.args)
+            Missing = "service " + std::to_string(c.Service);
+            for (int32_t a : c.Args)
                 Missing += " " + std::to_string(a);
             return false;
         }
@@ -46,8 +46,8 @@ std::size_t FirstIndex(const Call& C)
 {
     const auto& log = InterruptLog();
     for (std::size_t i = 0; i < log.size(); ++i)
-        if (log[i].Service == C.service &&
-            std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
+        if (log[i].Service == C.Service &&
+            std::equal(C.Args.begin(), C.Args.end(), log[i].Args.begin()))
             return i;
     return log.size();
 }
@@ -56,7 +56,7 @@ std::size_t Count(const Call& C)
 {
     const auto& log = InterruptLog();
     return std::count_if(log.begin(), log.end(), [&](const TDriverLogEntry& e) {
-        return e.Service == C.service && std::equal(C.args.begin(), C.args.end(), e.Args.begin());
+        return e.Service == C.Service && std::equal(C.Args.begin(), C.Args.end(), e.Args.begin());
     });
 }
 

@@ -191,9 +191,9 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     for (uint8_t p = 0; p < 4; ++p)
         EXPECT_EQ(readPlane(p), 0xFF);
     struct Step {
-        uint8_t mask, value;
+        uint8_t Mask, Value;
         uint8_t planes[4];
-        uint8_t left, right;
+        uint8_t Left, Right;
     };
     const Step steps[] = {
         {0x01, 0x00, {0x00, 0xFF, 0xFF, 0xFF}, 14, 14},  // plane 0 cleared
@@ -203,12 +203,12 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
         {0x08, 0x0F, {0xF0, 0xF0, 0xF0, 0x0F}, 7, 8},    // plane 3 only
     };
     for (const Step& s : steps) {
-        mapMask(s.mask);
-        vm.Write(offset, s.value);
+        mapMask(s.Mask);
+        vm.Write(offset, s.Value);
         for (uint8_t p = 0; p < 4; ++p)
-            EXPECT_EQ(readPlane(p), s.planes[p]) << int(s.mask) << " plane " << int(p);
-        EXPECT_EQ(Screen().Pixel(24, 10), s.left) << int(s.mask);
-        EXPECT_EQ(Screen().Pixel(31, 10), s.right) << int(s.mask);
+            EXPECT_EQ(readPlane(p), s.planes[p]) << int(s.Mask) << " plane " << int(p);
+        EXPECT_EQ(Screen().Pixel(24, 10), s.Left) << int(s.Mask);
+        EXPECT_EQ(Screen().Pixel(31, 10), s.Right) << int(s.Mask);
     }
     EXPECT_EQ(Screen().Pixel(23, 10), BackgroundIndex);
     EXPECT_EQ(Screen().Pixel(32, 10), BackgroundIndex);
