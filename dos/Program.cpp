@@ -23,12 +23,6 @@ uint16_t ButtonColors[5] = {0, 0, 0, 0, 0};
 
 namespace {
 
-RtCellWindow MapMainWindow()
-{
-    return RtMapCellWindow(RtAbsolute(MainWindowAnchor), MainWindowOffsets[0], MainWindowOffsets[1],
-                           MainWindowOffsets[2], MainWindowOffsets[3]);
-}
-
 void DrawFrameText(const FrameText& T)
 {
     DrvTextBlock(T.Top, T.Left, T.Right - T.Left + 1, T.Bottom - T.Top + 1, T.Text);
@@ -37,6 +31,12 @@ void DrawFrameText(const FrameText& T)
 void FillFrameBox(const FrameBox& B) { DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1); }
 
 }  // namespace
+
+RtCellWindow MapMainWindow()
+{
+    return RtMapCellWindow(RtAbsolute(MainWindowAnchor), MainWindowOffsets[0], MainWindowOffsets[1],
+                           MainWindowOffsets[2], MainWindowOffsets[3]);
+}
 
 int ProgramMain()
 {

@@ -12,6 +12,7 @@
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
@@ -20,18 +21,12 @@ constexpr uint8_t Inside = ColourIndex(1), Label = ColourIndex(2), Shadow = Colo
                   Wiring = ColourIndex(5), Chip = ColourIndex(13);
 constexpr uint8_t Empty = BackgroundIndex;
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public MainWindowTest {
 protected:
-    static void SetUpTestSuite() { LoadDriverFonts(); }
     // The main window as the program opens it, then the main screen.
     void SetUp() override
     {
-        ResetMachine();
-        ASSERT_TRUE(RtStartup());
-        SetColour(16);
-        const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
-        RtPushOrigin(main);
-        DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");
+        MainWindowTest::SetUp();
         ClearDriverLog();
         DrawMainScreen();
     }

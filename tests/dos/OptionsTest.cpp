@@ -12,6 +12,7 @@
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 #include "tests/dos/PageTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         // Something under every popup, so that a restore that misses a cell shows.
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x)

@@ -22,6 +22,7 @@
 #include "platform/layout/Input.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 // One driver call as the hook saw it, with its text.
 struct TDrawn {
@@ -86,7 +87,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         SetDefaultEntries();
         CalcFromComponents();
         SaveParameters();

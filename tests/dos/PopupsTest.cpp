@@ -6,6 +6,7 @@
 #include "dos/Forms.h"
 #include "dos/Popups.h"
 #include "platform/layout/Input.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         Scramble();
     }
     void TearDown() override { SetInputSource(nullptr); }

@@ -15,6 +15,7 @@
 #include "platform/layout/Input.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
@@ -83,17 +84,11 @@ std::vector<DrawnLine> FirstCycle(const std::vector<Point>& Charge,
     return lines;
 }
 
-class ScopeTest : public ::testing::Test {
+class ScopeTest : public MainWindowTest {
 protected:
-    static void SetUpTestSuite() { LoadDriverFonts(); }
     void SetUp() override
     {
-        ResetMachine();
-        ASSERT_TRUE(RtStartup());
-        SetColour(16);
-        const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
-        RtPushOrigin(main);
-        DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");
+        MainWindowTest::SetUp();
         ScopeBackColor = 3;
         GradiculeColor = 4;
         DutyFraction = 0.6;
