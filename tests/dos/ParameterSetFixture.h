@@ -43,6 +43,29 @@ inline void RecordCall(TDriverCall& Call)
     DriverService(Call);
 }
 
+// The first text drawn after each popup opened (its save of the screen), in order, among the
+// recorded calls From to To.
+inline std::vector<std::string> PopupTextsBetween(std::size_t From, std::size_t To)
+{
+    std::vector<std::string> texts;
+    bool open = false;
+    for (std::size_t i = From; i < To; ++i) {
+        const TDrawn& c = DrawnCalls()[i];
+        if (c.Service == SvcSaveArea || c.Service == SvcSaveBlock)
+            open = true;
+        else if (open && c.Service == SvcTextBlock) {
+            texts.push_back(c.Text);
+            open = false;
+        }
+    }
+    return texts;
+}
+
+inline bool StartsWith(const std::string& S, const char* Prefix)
+{
+    return S.compare(0, std::strlen(Prefix), Prefix) == 0;
+}
+
 // The screen at each press of READY, while its popup was open.
 inline std::vector<std::vector<uint8_t>>& PopupShots()
 {
@@ -132,20 +155,10 @@ protected:
         SetInputSource(nullptr);
     }
 
-    // The first text drawn after each popup opened (its save of the screen), in order.
+    // The first text drawn after each popup opened, in order.
     static std::vector<std::string> PopupTexts()
     {
-        std::vector<std::string> texts;
-        bool open = false;
-        for (const TDrawn& c : DrawnCalls()) {
-            if (c.Service == SvcSaveArea || c.Service == SvcSaveBlock)
-                open = true;
-            else if (open && c.Service == SvcTextBlock) {
-                texts.push_back(c.Text);
-                open = false;
-            }
-        }
-        return texts;
+        return PopupTextsBetween(0, DrawnCalls().size());
     }
     // How many calls of the service began with these arguments.
     static int Count(uint8_t Service, std::initializer_list<int32_t> Args = {})
@@ -185,9 +198,5 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_TRUE(StartsWith(texts[i], Expected[i]))
                 << Label << ": popup " << i << " " << texts[i];
-    }
-    static bool StartsWith(const std::string& S, const char* Prefix)
-    {
-        return S.compare(0, std::strlen(Prefix), Prefix) == 0;
     }
 };
