@@ -75,7 +75,7 @@ void DrawScope()
 void RefreshScopeGuarded()
 {
     if (RtCompareNumbers(RealDutyCycle, RtCompare::Greater, DutyLimitPercent)) {
-        const PopupSpec& popup = Popups[PopupOverange];
+        const Popup& popup = Popups[PopupOverange];
         BlankCells(OverangeBlank);
         SetColour(10);
         OpenPopup(popup);

@@ -40,7 +40,7 @@ int ChosenColour()
 
 void SelectColors()
 {
-    const PopupSpec& popup = Popups[PopupColorSelect];
+    const Popup& popup = Popups[PopupColorSelect];
     SetColour(10);
     OpenPopup(popup);
     SetColour(1);

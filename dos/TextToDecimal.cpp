@@ -9,7 +9,9 @@ namespace {
 
 constexpr int TextWidth = 80;
 
-// Steps 2 to 6 of the text-to-number entries: the value read from Position on.
+// The number read from Position on: 0 for a position outside the text or with a line end before
+// it; else "$" signs and blanks are skipped, then digits, points and exponent letters taken up
+// to the first other character, commas passed over.
 double CollectNumber(std::string_view Text, int Position)
 {
     if (Position <= 0 || Position >= TextWidth)

@@ -29,7 +29,7 @@ std::vector<std::string> TitledWindows()
     for (const TDriverLogEntry& e : DriverLog()) {
         if (e.Service != SvcTitledWindow)
             continue;
-        const auto p = std::find_if(std::begin(Popups), std::end(Popups), [&](const PopupSpec& s) {
+        const auto p = std::find_if(std::begin(Popups), std::end(Popups), [&](const Popup& s) {
             return s.Kind == PopupKind::Framed && s.Top == e.Args[1] && s.Left == e.Args[2] &&
                    s.Bottom == e.Args[3] && s.Right == e.Args[4];
         });

@@ -37,7 +37,7 @@ protected:
     void TearDown() override { SetInputSource(nullptr); }
 
     // One popup through all its steps; the closing form ends on the scripted input.
-    void Show(const PopupSpec& P, TScriptedInput Script)
+    void Show(const Popup& P, TScriptedInput Script)
     {
         FScript = std::move(Script);
         SetInputSource(&FScript);
@@ -67,7 +67,7 @@ private:
 TEST_F(PopupsTest, EveryPopupRestoresTheScreenUnderIt)
 {
     int framed = 0, block = 0;
-    for (const PopupSpec& p : Popups) {
+    for (const Popup& p : Popups) {
         const auto before = Snapshot();
         Show(p, {KeyEscape()});
         EXPECT_TRUE(Snapshot() == before) << p.OpenedBy;
@@ -79,7 +79,7 @@ TEST_F(PopupsTest, EveryPopupRestoresTheScreenUnderIt)
 
 TEST_F(PopupsTest, ReadyOrEscapeClosesAReadyPopup)
 {
-    const PopupSpec& p = Popups[PopupOverange];
+    const Popup& p = Popups[PopupOverange];
     WarningChoice = {};
     Show(p, {KeyEnter()});
     EXPECT_EQ(WarningChoice, Done);
@@ -93,7 +93,7 @@ TEST_F(PopupsTest, ReadyOrEscapeClosesAReadyPopup)
 
 TEST_F(PopupsTest, DrawingOutsideTheWindowStaysAfterItCloses)
 {
-    const PopupSpec& p = Popups[PopupEntryErrorComponent];
+    const Popup& p = Popups[PopupEntryErrorComponent];
     DrvClearCells(17, 5, 22, 8);  // the blanked button column
     const auto blanked = Snapshot();
     OpenPopup(p);
@@ -123,7 +123,7 @@ TEST_F(PopupsTest, PopupsOneAfterAnotherEachRestoreTheirOwnArea)
 TEST_F(PopupsTest, TheLargestPopupGetsItsBuffer)
 {
     int widest = 0, tallest = 0;
-    for (const PopupSpec& p : Popups) {
+    for (const Popup& p : Popups) {
         widest = std::max(widest, p.Right - p.Left + 1);
         tallest = std::max(tallest, p.Bottom - p.Top + 1);
     }

@@ -94,7 +94,7 @@ TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
                             [](uint8_t v) { return v == BackgroundIndex; }));
 }
 
-TEST_F(ProgramTest, StartsUpInThePartsOrder)
+TEST_F(ProgramTest, StartsUpWithItsCallsInOrder)
 {
     Run(TScriptedInput().Add(KeyEscape()).Click(100, 190));
     EXPECT_EQ(ButtonColors[0], 7);
@@ -175,7 +175,7 @@ public:
         if (FTaken++ == 0) {
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_main.png");
             Main = Snapshot();
-            const PopupSpec& p = Popups[PopupUserOptions];
+            const Popup& p = Popups[PopupUserOptions];
             DrvFillRect(44, 128, 166, 76);
             const auto blanked = Snapshot();
             SetColour(2);
