@@ -86,13 +86,19 @@ void FontText(const char* text, int x, int y)
     });
 }
 
-void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds)
+// A text in the cell font, one cell a character, from the pixel (x, y) on, within bounds.
+void CellFontText(const TScreenPainter& painter, const std::string& text, int x, int y,
+                  uint8_t index, const TPixelBox& bounds)
 {
     const TFontFace& face = CellFontFace();
-    const TScreenPainter painter = Painter();
-    for (size_t i = 0; i < line.size(); ++i)
-        painter.Glyph(face.Glyphs[static_cast<unsigned char>(line[i])], CellSize,
-                      (column + int(i)) * CellSize, row * CellSize, index, bounds);
+    for (size_t i = 0; i < text.size(); ++i)
+        painter.Glyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
+                      x + int(i) * CellSize, y, index, bounds);
+}
+
+void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds)
+{
+    CellFontText(Painter(), line, column * CellSize, row * CellSize, index, bounds);
 }
 
 void TextBlock(int top, int left, int width, int height, const char* text)
@@ -126,10 +132,7 @@ void TitledWindow(int top, int left, int bottom, int right, const char* title)
     if (int(text.size()) * CellSize > width)
         text.resize(static_cast<size_t>(width / CellSize));
     int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
-    const TFontFace& face = CellFontFace();
-    for (size_t i = 0; i < text.size(); ++i)
-        painter.Glyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
-                      x + int(i) * CellSize, box.Y0 + TitleTextOffset, BackgroundIndex, box);
+    CellFontText(painter, text, x, box.Y0 + TitleTextOffset, BackgroundIndex, box);
 }
 
 // A raised strip: the face in the drawing colour, lit on the left, shaded on the right.
@@ -151,11 +154,8 @@ void ButtonBar(int top, int left, int middle, const char* caption)
     TPixelBox box = CellBox(top, left, middle + 2, 2);
     painter.Fill(box, 7);
     painter.Rectangle(box.X0, box.Y0, box.X1, box.Y1, 0);
-    std::string text = caption ? caption : "";
-    const TFontFace& face = CellFontFace();
-    for (size_t i = 0; i < text.size(); ++i)
-        painter.Glyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
-                      (left + 1 + int(i)) * CellSize, top * CellSize + 4, 0, ScreenBox);
+    CellFontText(painter, caption ? caption : "", (left + 1) * CellSize, top * CellSize + 4, 0,
+                 ScreenBox);
 }
 
 // Save and restore: cells clipped to the screen, pixels copied exactly.
