@@ -18,7 +18,7 @@ void Start()
 void BM_PopupOpenAndClose(benchmark::State& State)
 {
     Start();
-    const PopupSpec& p = Popups[PopupEntryErrorComponent];
+    const Popup& p = Popups[PopupEntryErrorComponent];
     for (auto _ : State) {
         TScriptedInput script{KeyEnter()};
         SetInputSource(&script);

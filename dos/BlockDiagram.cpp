@@ -1,7 +1,10 @@
 #include "dos/BlockDiagram.h"
 
+#include "dos/Colours.h"
+#include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/data/BlockDiagram.h"
+#include "dos/data/Pictures.h"
 
 namespace {
 constexpr int EllipseOutline = 0;
@@ -15,7 +18,7 @@ void DrawTimerInternals()
     PieceRectangle(ChipOutline[1]);
     PieceRectangle(ChipOutline[2]);
     PieceRectangle(ChipOutline[3]);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     PieceLine(UpperComparator[0]);
     PieceLine(UpperComparator[1]);
     PieceLine(UpperComparator[2]);
@@ -60,11 +63,11 @@ void DrawDischargeTransistor()
     PieceLine(Emitter);
     PieceLine(EmitterArrow[0]);
     PieceLine(EmitterArrow[1]);
-    DrvSetColor(5 - 1);
+    SetColour(5);
     PieceLine(ChipGround[0]);
     PieceLine(ChipGround[1]);
     PieceLine(ChipGround[2]);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     PieceLine(EmitterLead);
     PieceLine(Collector);
     PieceLine(CollectorWire);

@@ -76,7 +76,7 @@ void BuildGlyphs(int Style)
 
 void SelectPlane(int Plane)
 {
-    VideoMemory().Out(SequencerIndexPort, MapMaskIndex);
+    VideoMemory().Out(SequencerIndexPort, SequencerMapMask);
     VideoMemory().Out(SequencerDataPort, static_cast<uint8_t>(1 << Plane));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
@@ -30,7 +31,7 @@ void FormatIntoField(double Value, int Decimals, RtText& Field)
 
 void DrawStatusLine(const char* Text)
 {
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawNarrowText(Text, StatusLineX, StatusLineY);
 }
 

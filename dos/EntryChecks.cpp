@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
 #include "dos/PreviousSet.h"
-#include "dos/Program.h"
 #include "dos/TextSearch.h"
 #include "dos/data/EntryChecks.h"
 #include "platform/layout/Driver.h"
@@ -33,7 +33,7 @@ void RefuseMinusSign(const FrameText& Blank, PopupId Id, const FrameText& Text,
 {
     BlankCells(Blank);
     OpenPopup(Popups[Id]);
-    DrvSetColor(5 - 1);
+    SetColour(5);
     DrawPopupText(Text);
     if (Letter)
         DrawPopupLetter(*Letter);
@@ -59,24 +59,24 @@ void RefuseResistor(PopupId Id, const FrameText& Text, const FrameLetter (&Lette
 // " RESISTOR OUT OF RANGE " when the put-back value is too small as well, then 1 ohm.
 void ForceMinimum(int WindowColour, const FrameText& Text, RtText& Entry, double& Real)
 {
-    DrvSetColor(WindowColour - 1);
+    SetColour(WindowColour);
     if (Real < LowestResistor) {
         OpenPopup(Popups[PopupForceMinimum]);
-        DrvSetColor(2 - 1);
+        SetColour(2);
         DrawPopupText(Text);
         RunPopupForm(Popups[PopupForceMinimum]);
         ClosePopup(Popups[PopupForceMinimum]);
         Real = LowestResistor;
         Entry = LowestResistorText;
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 }  // namespace
 
 void ValidateEntries()
 {
-    DrvSetColor(6 - 1);
+    SetColour(6);
 
     WorkText = "";
     WorkText = TextRA;
@@ -116,7 +116,7 @@ void ValidateEntries()
                         EntryErrorFrequencyText, nullptr, TextFrequency, PreviousFrequency,
                         RealFrequency, PreviousRealFrequency);
 
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void CheckTooSmall()
@@ -128,13 +128,13 @@ void CheckTooSmall()
     if (RealRA * RealRB * RealC <= SmallestProduct) {
         TooSmallFlag = 1;
         RestoreParameters();
-        DrvSetColor(6 - 1);
+        SetColour(6);
         OpenPopup(Popups[PopupTooSmall]);
-        DrvSetColor(13 - 1);
+        SetColour(13);
         DrawPopupText(TooSmallText);
         RunPopupForm(Popups[PopupTooSmall]);
         ClosePopup(Popups[PopupTooSmall]);
-        DrvSetColor(1 - 1);
+        SetColour(1);
     }
     CheckEnteredFrequency();
 }
@@ -190,16 +190,16 @@ void CheckResistorRatio()
 {
     if (RealRA / RealRB < LowestResistorRatio) {
         BlankCells(ResistorRatioBlank);
-        DrvSetColor(6 - 1);
+        SetColour(6);
         OpenPopup(Popups[PopupResistorRatio]);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(ResistorRatioText);
         RunPopupForm(Popups[PopupResistorRatio]);
         PutBackEntry(TextRB, PreviousRB, RealRB, PreviousRealRB);
         ClosePopup(Popups[PopupResistorRatio]);
         RestoreParameters();
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void ClampCapacitor()
@@ -220,25 +220,25 @@ void CheckEnteredDuty()
     if (RtTestConditions({{RtJoin::And, RealDutyCycle < LowestDuty},
                           {RtJoin::Or, RealDutyCycle > HighestDuty}})) {
         BlankCells(EnteredDutyBlank);
-        DrvSetColor(2 - 1);
+        SetColour(2);
         OpenPopup(Popups[PopupEnteredDuty]);
-        DrvSetColor(13 - 1);
+        SetColour(13);
         DrawPopupText(EnteredDutyText);
         RunPopupForm(Popups[PopupEnteredDuty]);
         TextDutyCycle = PreviousDutyCycle;
         RealDutyCycle = DutyBeforeEdit;
         ClosePopup(Popups[PopupEnteredDuty]);
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void CheckEnteredFrequency()
 {
-    DrvSetColor(10 - 1);
+    SetColour(10);
     if (RealFrequency > HighestEnteredFrequency) {
         BlankCells(EnteredFrequencyBlank);
         OpenPopup(Popups[PopupFrequencyTooHigh]);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(FrequencyTooHighText);
         RunPopupForm(Popups[PopupFrequencyTooHigh]);
         ClosePopup(Popups[PopupFrequencyTooHigh]);
@@ -247,11 +247,11 @@ void CheckEnteredFrequency()
     if (RealFrequency < LowestEnteredFrequency) {
         BlankCells(EnteredFrequencyBlank);
         OpenPopup(Popups[PopupFrequencyTooLow]);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(FrequencyTooLowText);
         RunPopupForm(Popups[PopupFrequencyTooLow]);
         ClosePopup(Popups[PopupFrequencyTooLow]);
         RestoreParameters();
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }

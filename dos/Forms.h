@@ -40,6 +40,14 @@ extern double RealRA, RealRB, RealC, RealFrequency, RealDutyCycle;
 extern int ScopeBackColor;
 extern int GradiculeColor;
 
+// The stubs of the five conversion links of form userinput: each puts its text's value (TEXT TO
+// DECIMAL, entry 0, from position 1) into the REAL field beside it.
+void ConvertDutyCycleStub();
+void ConvertCStub();
+void ConvertFrequencyStub();
+void ConvertRAStub();
+void ConvertRBStub();
+
 // The buttons, as values of object references.
 inline constexpr RtObjectRef Recalculate{&FormUserinput, UiRecalculate};
 inline constexpr RtObjectRef Quit{&FormUserinput, UiQuit};

@@ -1,7 +1,9 @@
 #include "dos/MainScreen.h"
 
 #include "dos/BlockDiagram.h"
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
+#include "dos/Pieces.h"
 #include "dos/Store.h"
 #include "dos/Wiring.h"
 #include "dos/data/MainScreen.h"
@@ -9,7 +11,7 @@
 void DrawMainScreen()
 {
     DrawMainHeader();
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawTimerInternals();
     DrawDischargeTransistor();
     DrawDividerSupply();
@@ -22,10 +24,10 @@ void DrawMainScreen()
 // along its lower right edges.
 void DrawMainHeader()
 {
-    DrvSetColor(8 - 1);
+    SetColour(8);
     PieceText(FontTmsRmnBold16, HeaderShadow);
-    DrvSetColor(2 - 1);
+    SetColour(2);
     PieceFontText0(FontTmsRmnBold16, HeaderFace);
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawScreenText(ChipLabel);
 }

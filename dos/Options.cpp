@@ -1,5 +1,6 @@
 #include "dos/Options.h"
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/FreeMemory.h"
 #include "dos/Popups.h"
@@ -34,9 +35,9 @@ void ShowUserOptions()
     DrvFillRect(ButtonColumnPixels.X0, ButtonColumnPixels.Y0,
                 ButtonColumnPixels.X1 - ButtonColumnPixels.X0 + 1,
                 ButtonColumnPixels.Y1 - ButtonColumnPixels.Y0 + 1);
-    DrvSetColor(2 - 1);
+    SetColour(2);
     OpenPopup(Popups[PopupUserOptions]);
-    DrvFillRectColor(10 - 1, OptionsInside.X, OptionsInside.Y, OptionsInside.Width,
+    DrvFillRectColor(ColourIndex(10), OptionsInside.X, OptionsInside.Y, OptionsInside.Width,
                      OptionsInside.Height);
     RunPopupForm(Popups[PopupUserOptions]);
     ClosePopup(Popups[PopupUserOptions]);
@@ -54,7 +55,7 @@ void ShowUserOptions()
 void ShowTimerInfo()
 {
     OpenPopup(Popups[PopupTimerInfo]);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     DrawWindowText(TimerFormulas);
     DrawSubscript(FontHelvNormal8, TimerSubscripts[0]);
     DrawSubscript(FontHelvNormal8, TimerSubscripts[1]);
@@ -77,9 +78,9 @@ void ShowTimerInfo()
 
 void ShowSuggestions()
 {
-    DrvSetColor(6 - 1);
+    SetColour(6);
     OpenPopup(Popups[PopupSuggestions]);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     DrawWindowText(CapacitorAdvice);
     DrawWindowText(ResistorAdvice);
     DrawSubscript(FontHelvNormal8, SuggestionSubscripts[0]);
@@ -92,13 +93,13 @@ void ShowSuggestions()
 
 void ShowComponentRanges()
 {
-    DrvSetColor(6 - 1);
+    SetColour(6);
     OpenPopup(Popups[PopupComponentRanges]);
-    DrvSetColor(2 - 1);
+    SetColour(2);
     DrawWindowText(RangeNotes);
     DrawSubscript(FontHelvNarrow8pt, RangeSubscripts[0]);
     DrawSubscript(FontHelvNarrow8pt, RangeSubscripts[1]);
     RunPopupForm(Popups[PopupComponentRanges]);
     ClosePopup(Popups[PopupComponentRanges]);
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }

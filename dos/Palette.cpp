@@ -7,15 +7,13 @@
 namespace {
 
 constexpr int ReadRegister = 0x80;  // the value with which C7h and C8h are read
-constexpr uint16_t AttributePort = 0x3C0;
-constexpr uint8_t PaletteOn = 0x20;   // attribute index bit 5: the display shows the palette
-constexpr uint8_t RetraceBit = 0x08;  // input status 1, bit 3: vertical retrace
 constexpr uint32_t RetraceWaitLimit = 65536;
 
 // The BIOS data word at 40h:63h: the CRT controller's base port of the colour adapter.
-uint16_t BiosCrtcBase() { return 0x3D4; }
+uint16_t BiosCrtcBase() { return CrtcIndexPort; }
 
-uint16_t InputStatusPort() { return BiosCrtcBase() + 6; }
+// The input status register lies six ports above the CRT controller's base.
+uint16_t StatusPort() { return BiosCrtcBase() + 6; }
 
 bool MonochromeScreen() { return DrvScreenFacts().Colours <= 2; }
 
@@ -24,11 +22,11 @@ bool MonochromeScreen() { return DrvScreenFacts().Colours <= 2; }
 void BiosSetPaletteRegister(int Register, int Value)
 {
     TVideoMemory& vga = VideoMemory();
-    vga.In(InputStatusPort());
+    vga.In(StatusPort());
     vga.Out(AttributePort, static_cast<uint8_t>(Register & 0x1F));
     vga.Out(AttributePort, static_cast<uint8_t>(Value));
-    vga.In(InputStatusPort());
-    vga.Out(AttributePort, PaletteOn);
+    vga.In(StatusPort());
+    vga.Out(AttributePort, AttributePaletteSource);
 }
 
 // Video BIOS, interrupt 10h function 1007h: one palette register read.
@@ -37,11 +35,11 @@ uint8_t BiosReadPaletteRegister(int Register) { return Palette().Register(Regist
 // The end of one vertical retrace and the start of the next, together bounded.
 void WaitForRetrace()
 {
-    const TVideoMemory& vga = VideoMemory();
+    TVideoMemory& vga = VideoMemory();
     uint32_t reads = 0;
-    while (reads < RetraceWaitLimit && (vga.In(InputStatusPort()) & RetraceBit))
+    while (reads < RetraceWaitLimit && (vga.In(StatusPort()) & StatusVerticalRetrace))
         ++reads;
-    while (reads < RetraceWaitLimit && !(vga.In(InputStatusPort()) & RetraceBit))
+    while (reads < RetraceWaitLimit && !(vga.In(StatusPort()) & StatusVerticalRetrace))
         ++reads;
 }
 
@@ -102,8 +100,8 @@ void PaletteControlEntry18h(const uint16_t (&Values)[16], uint8_t& Status)
         vga.Out(AttributePort, static_cast<uint8_t>(reg));
         vga.Out(AttributePort, static_cast<uint8_t>(Values[reg] & 0xFF));
     }
-    vga.In(InputStatusPort());
-    vga.Out(AttributePort, PaletteOn);
+    vga.In(StatusPort());
+    vga.Out(AttributePort, AttributePaletteSource);
     Status = 1;
 }
 

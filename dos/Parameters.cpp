@@ -11,5 +11,6 @@ double CValue = 0;
 double DutyPercent = 0;
 
 int16_t ChangeKind = 0;
+double DutyBeforeEdit = 0;
 int16_t TooSmallFlag = 0;
 RtText WorkText;

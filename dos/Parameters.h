@@ -17,6 +17,8 @@ extern double DutyPercent;   // %
 
 // 0 nothing changed, 1 RA, RB or C, 2 frequency, 3 duty cycle, 4 duty cycle and frequency.
 extern int16_t ChangeKind;
+// REAL DUTY CYCLE when form userinput was last started; a refused duty-cycle entry goes back to it.
+extern double DutyBeforeEdit;
 // 1 when the entry checks found the components' product too small and restored the set.
 extern int16_t TooSmallFlag;
 // The target of every number formatting, and the entry checks' search copy.

@@ -18,7 +18,7 @@ void FillPlanarColumn(uint32_t Address, int PixelRows, uint8_t Colour1, uint8_t 
             const uint8_t bit = static_cast<uint8_t>(1 << plane);
             const uint8_t clear = (Colour1 & bit) ? static_cast<uint8_t>(~b) : 0;
             const uint8_t set = (Colour2 & bit) ? b : 0;
-            vga.Out(SequencerIndexPort, MapMaskIndex);
+            vga.Out(SequencerIndexPort, SequencerMapMask);
             vga.Out(SequencerDataPort, bit);
             vga.Write(Address, static_cast<uint8_t>(clear | set));
         }

@@ -1,5 +1,6 @@
 #include "dos/Pieces.h"
 
+#include "dos/Colours.h"
 #include "dos/FontText.h"
 
 TPixelBox PlaceBox(const FrameBox& Box)
@@ -28,7 +29,7 @@ void PieceErase(const FrameBox& Box)
 void PieceFill(int Colour, const FrameBox& Box)
 {
     const TPixelBox b = PlaceBox(Box);
-    DrvFillRectColor(Colour - 1, b.X0, b.Y0, b.X1 - b.X0 + 1, b.Y1 - b.Y0 + 1);
+    DrvFillRectColor(ColourIndex(Colour), b.X0, b.Y0, b.X1 - b.X0 + 1, b.Y1 - b.Y0 + 1);
 }
 
 void PieceEllipseBox(const FrameBox& Box, int Style)
@@ -38,7 +39,7 @@ void PieceEllipseBox(const FrameBox& Box, int Style)
     DrvEllipse(b.X0 + w / 2, b.Y0 + h / 2, w / 2, h / 2, Style);
 }
 
-void PieceEllipseAt(const PieceEllipse& E, int Style)
+void PieceEllipseAt(const FrameEllipse& E, int Style)
 {
     PieceEllipseBox({E.X - E.RadiusX, E.Y - E.RadiusY, E.X + E.RadiusX, E.Y + E.RadiusY}, Style);
 }
@@ -57,13 +58,13 @@ void PieceText(const TFontRecord& Font, const FrameLetter& Text)
     DrvEndText(0);
 }
 
-void PieceFontText0(const TFontRecord& Font, const PieceClippedText& Text)
+void PieceFontText0(const TFontRecord& Font, const FontLine& Text)
 {
     const TPixelBox b = PlaceBox({Text.X, Text.Y, Text.ClipRight, Text.ClipBottom});
     FontTextEntry0(Font, b.Y1, b.X1, b.Y0, b.X0, Text.Text);
 }
 
-void PieceFontText3(const TFontRecord& Font, const PieceClippedText& Text)
+void PieceFontText3(const TFontRecord& Font, const FontLine& Text)
 {
     const TPixelBox b = PlaceBox({Text.X, Text.Y, Text.ClipRight, Text.ClipBottom});
     FontTextEntry3(Font, b.Y1, b.X1, b.Y0, b.X0, Text.Text);

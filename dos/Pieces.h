@@ -8,17 +8,6 @@
 // The main window's top-left pixel row (cell row 3).
 constexpr int MainWindowY = 24;
 
-// A dot or ellipse: its centre and radii in screen pixels.
-struct PieceEllipse {
-    int X, Y, RadiusX, RadiusY;
-};
-
-// A text drawn by FONT TEXT: its top-left pixel and the clip's right and bottom pixel.
-struct PieceClippedText {
-    int X, Y, ClipRight, ClipBottom;
-    const char* Text;
-};
-
 // The screen box of the pixels (both corners included), mapped relative to the main window.
 TPixelBox PlaceBox(const FrameBox& Box);
 
@@ -32,11 +21,11 @@ void PieceFill(int Colour, const FrameBox& Box);
 // the radii; style 0 the outline, 2 and 5 filled.
 void PieceEllipseBox(const FrameBox& Box, int Style);
 // The ellipse of the centre and radii, placed with its bounding box.
-void PieceEllipseAt(const PieceEllipse& E, int Style);
+void PieceEllipseAt(const FrameEllipse& E, int Style);
 // The picture with its top-left pixel at the box's first corner, clipped to the box.
 void PiecePicture(const FrameBox& Box, const TPictureRecord& Picture);
 // A text in the font at its top-left pixel: select, service 50h, text, end.
 void PieceText(const TFontRecord& Font, const FrameLetter& Text);
 // A text through FONT TEXT entry 0 or 3, its position and clip mapped as one box.
-void PieceFontText0(const TFontRecord& Font, const PieceClippedText& Text);
-void PieceFontText3(const TFontRecord& Font, const PieceClippedText& Text);
+void PieceFontText0(const TFontRecord& Font, const FontLine& Text);
+void PieceFontText3(const TFontRecord& Font, const FontLine& Text);

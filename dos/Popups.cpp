@@ -7,12 +7,12 @@ RtObjectRef PopupChoice;
 RtObjectRef PageChoice;
 RtObjectRef OptionChoice;
 
-static RtCellWindow MapPopupWindow(const PopupSpec& P)
+static RtCellWindow MapPopupWindow(const Popup& P)
 {
     return RtMapCellWindow(RtAbsolute(0), P.Top, P.Left, P.Bottom, P.Right);
 }
 
-RtCellWindow OpenPopup(const PopupSpec& P)
+RtCellWindow OpenPopup(const Popup& P)
 {
     const RtCellWindow w = MapPopupWindow(P);
     if (P.Kind == PopupKind::Framed)
@@ -28,7 +28,7 @@ RtCellWindow OpenPopup(const PopupSpec& P)
     return w;
 }
 
-void RunPopupForm(const PopupSpec& P)
+void RunPopupForm(const Popup& P)
 {
     const RtCellWindow place =
         RtMapCellWindow(RtRelative(0), P.PlaceRow - P.Top, P.PlaceColumn - P.Left,
@@ -38,7 +38,7 @@ void RunPopupForm(const PopupSpec& P)
     RtRunForm(*P.Form, RtFormEscape, *P.Result);
 }
 
-void ClosePopup(const PopupSpec& P)
+void ClosePopup(const Popup& P)
 {
     RtPopOrigin();
     const RtCellWindow w = MapPopupWindow(P);

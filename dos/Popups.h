@@ -12,8 +12,10 @@
 
 enum class PopupKind { Framed, Block };
 
-struct PopupSpec {
-    const char* OpenedBy;
+// A popup of the program: its kind and window, the title of a framed one, and the form that
+// closes it with that form's placement and result.
+struct Popup {
+    const char* OpenedBy;  // the procedures that open it
     PopupKind Kind;
     int Top, Left, Bottom, Right;  // screen cells
     const char* Title;             // framed popups only
@@ -30,11 +32,11 @@ extern RtObjectRef OptionChoice;
 
 // Steps before the content: the window mapped, the screen under it saved into a new save
 // buffer, its window pushed as the origin and, for a framed popup, the frame drawn.
-RtCellWindow OpenPopup(const PopupSpec& P);
+RtCellWindow OpenPopup(const Popup& P);
 // The closing form placed (relative to the popup's top-left cell) and run in mode 0.
-void RunPopupForm(const PopupSpec& P);
+void RunPopupForm(const Popup& P);
 // The origin popped, the window mapped again, the screen restored, the buffer freed.
-void ClosePopup(const PopupSpec& P);
+void ClosePopup(const Popup& P);
 
 // The popups of the program, in the order of their table.
 enum PopupId {
@@ -69,4 +71,4 @@ enum PopupId {
     PopupDutyFifty,
     PopupCount
 };
-extern const PopupSpec Popups[PopupCount];
+extern const Popup Popups[PopupCount];

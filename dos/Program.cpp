@@ -2,10 +2,12 @@
 
 #include "dos/ButtonGlyphs.h"
 #include "dos/Calculations.h"
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/MainScreen.h"
 #include "dos/Options.h"
 #include "dos/Palette.h"
+#include "dos/Parameters.h"
 #include "dos/PreviousSet.h"
 #include "dos/Recalculate.h"
 #include "dos/Results.h"
@@ -17,16 +19,9 @@
 #include "platform/layout/Runtime.h"
 
 RtObjectRef MainChoice;
-double DutyBeforeEdit = 0;
 uint16_t ButtonColors[5] = {0, 0, 0, 0, 0};
 
 namespace {
-
-RtCellWindow MapMainWindow()
-{
-    return RtMapCellWindow(RtAbsolute(MainWindowAnchor), MainWindowOffsets[0], MainWindowOffsets[1],
-                           MainWindowOffsets[2], MainWindowOffsets[3]);
-}
 
 void DrawFrameText(const FrameText& T)
 {
@@ -36,6 +31,12 @@ void DrawFrameText(const FrameText& T)
 void FillFrameBox(const FrameBox& B) { DrvFillRect(B.X0, B.Y0, B.X1 - B.X0 + 1, B.Y1 - B.Y0 + 1); }
 
 }  // namespace
+
+RtCellWindow MapMainWindow()
+{
+    return RtMapCellWindow(RtAbsolute(MainWindowAnchor), MainWindowOffsets[0], MainWindowOffsets[1],
+                           MainWindowOffsets[2], MainWindowOffsets[3]);
+}
 
 int ProgramMain()
 {
@@ -47,7 +48,7 @@ int ProgramMain()
     DrvService42h(0);
     InitProgram();
     PaletteControlEntry3();
-    DrvSetColor(16 - 1);
+    SetColour(16);
     RtCellWindow main = MapMainWindow();
     DrvWindowMode(0);
     RtPushOrigin(main);
@@ -56,7 +57,7 @@ int ProgramMain()
     ShowTitleScreen();
     DrawMainScreen();
     RunMainScreen();
-    DrvSetColor(1 - 1);
+    SetColour(1);
     PaletteControlEntry0();
     RtPopOrigin();
     main = MapMainWindow();
@@ -117,7 +118,7 @@ void RunMainScreen()
         FillFrameBox(StatusLineBlank);
         if (MainChoice == Recalculate) {
             OnRecalculate();
-            DrvSetColor(1 - 1);
+            SetColour(1);
         }
         if (MainChoice == UserOption)
             ShowUserOptions();

@@ -1,5 +1,6 @@
 #include "dos/RangeWarnings.h"
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
@@ -47,10 +48,10 @@ void WarnDutyZero()
     if (RealDutyCycle == 0) {
         BlankCells(DutyZeroBlank);
         OpenPopup(Popups[PopupDutyZeroHundred]);
-        DrvSetColor(2 - 1);
+        SetColour(2);
         DrawPopupText(DutyZeroText);
         DrawPopupText(DutyZeroSecondText);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(Popups[PopupDutyZeroHundred]);
         ClosePopup(Popups[PopupDutyZeroHundred]);
         RestoreParameters();
@@ -79,10 +80,10 @@ void WarnDutyHundred()
         DrawScreenText(InfinityOverRA);
         BlankCells(DutyHundredBlank);
         OpenPopup(Popups[PopupDutyZeroHundred]);
-        DrvSetColor(2 - 1);
+        SetColour(2);
         DrawPopupText(DutyHundredText);
         DrawPopupText(DutyHundredSecondText);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(Popups[PopupDutyZeroHundred]);
         ClosePopup(Popups[PopupDutyZeroHundred]);
         RestoreParameters();
@@ -95,9 +96,9 @@ void WarnDutyAbove100()
     if (RealDutyCycle > 100) {
         BlankCells(DutyAbove100Blank);
         OpenPopup(Popups[PopupDutyAbove100]);
-        DrvSetColor(10 - 1);
+        SetColour(10);
         DrawPopupText(DutyAbove100Text);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(Popups[PopupDutyAbove100]);
         ClosePopup(Popups[PopupDutyAbove100]);
         RestoreParameters();
@@ -111,9 +112,9 @@ void WarnDutyNear50()
     if (RtTestConditions({{RtJoin::And, RealDutyCycle < 51}, {RtJoin::And, RealDutyCycle > 50}})) {
         BlankCells(DutyNearBlank);
         OpenPopup(Popups[PopupDutyNear]);
-        DrvSetColor(6 - 1);
+        SetColour(6);
         DrawPopupText(DutyNear50Text);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(Popups[PopupDutyNear]);
         ClosePopup(Popups[PopupDutyNear]);
     }
@@ -134,18 +135,18 @@ void WarnDutyNear100()
 void WarnDutyBelow50()
 {
     if (RtTestConditions({{RtJoin::And, RealDutyCycle < 50}, {RtJoin::And, RealDutyCycle > 0}})) {
-        DrvSetColor(2 - 1);
+        SetColour(2);
         BlankCells(DutyBelow50Blank);
         InvertedDuty = 100 - RealDutyCycle;
         OpenPopup(Popups[PopupDutyBelow50]);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         DrawPopupText(DutyBelow50Text);
         DrawPopupText(DutyBelow50SecondText);
         DrawPopupText(DutyBelow50ThirdText);
-        DrvSetColor(10 - 1);
+        SetColour(10);
         ShowPopupNumber(RealDutyCycle, DutyShownDecimals, DutyShownRow, DutyShownColumn);
         ShowPopupNumber(InvertedDuty, DutyShownDecimals, InvertedDutyRow, InvertedDutyColumn);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(Popups[PopupDutyBelow50]);
         ClosePopup(Popups[PopupDutyBelow50]);
         RestoreParameters();
@@ -168,21 +169,21 @@ void CheckResistorsNearZero()
 
 void WarnResistorNearZero()
 {
-    DrvSetColor(2 - 1);
+    SetColour(2);
     OpenPopup(Popups[PopupNearZero]);
     BlankPopupCells(NearZeroBlank);
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DrawPopupText(NearZeroText);
     RunPopupForm(Popups[PopupNearZero]);
     ClosePopup(Popups[PopupNearZero]);
     RestoreParameters();
     RedoFlag = "yes";
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void NoteSmallResistors()
 {
-    DrvSetColor(7 - 1);
+    SetColour(7);
     BlankCells(SmallNoteBlank);
     if (RtTestConditions({{RtJoin::And, RealRA < SmallResistor}, {RtJoin::And, RealRA > 0}})) {
         DrawScreenText(SmallMarkRA);
@@ -192,23 +193,23 @@ void NoteSmallResistors()
         DrawScreenText(SmallMarkRB);
         DrawScreenText(SmallNoteLine);
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void CheckCalculatedResistors()
 {
-    DrvSetColor(8 - 1);
+    SetColour(8);
     BlankCells(ResistorLeakageBlank);
     if (RealRA > LeakyResistor)
         DrawScreenText(ResistorLeakageLine);
     if (RealRB > LeakyResistor)
         DrawScreenText(ResistorLeakageLine);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     if (RealRA > HighestResistor) {
         BlankCells(CalculatedResistorBlank);
-        DrvSetColor(10 - 1);
+        SetColour(10);
         OpenPopup(Popups[PopupResistorA]);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(CalculatedRAText);
         RunPopupForm(Popups[PopupResistorA]);
         ClosePopup(Popups[PopupResistorA]);
@@ -218,23 +219,23 @@ void CheckCalculatedResistors()
     if (RealRB > HighestResistor) {
         BlankCells(CalculatedResistorBlank);
         OpenPopup(Popups[PopupResistorB]);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(CalculatedRBText);
         RunPopupForm(Popups[PopupResistorB]);
         ClosePopup(Popups[PopupResistorB]);
         RestoreParameters();
         RedoFlag = "yes";
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }
 
 void CheckCapacitor()
 {
     if (RealC > LeakyCapacitor) {
-        DrvSetColor(4 - 1);
+        SetColour(4);
         BlankCells(CapacitorLeakageBlank);
         DrawScreenText(CapacitorLeakageLine);
-        DrvSetColor(1 - 1);
+        SetColour(1);
     }
     if (RtTestConditions({{RtJoin::And, RealC < LowestCapacitor},
                           {RtJoin::Or, RealC > HighestCalculatedCapacitor}})) {
@@ -252,14 +253,14 @@ void CheckFrequencyRange()
     if (RtTestConditions({{RtJoin::And, RealFrequency < LowestFrequency},
                           {RtJoin::Or, RealFrequency > HighestFrequency}})) {
         BlankCells(FrequencyRangeBlank);
-        DrvSetColor(6 - 1);
+        SetColour(6);
         OpenPopup(Popups[PopupFrequencyRange]);
-        DrvSetColor(2 - 1);
+        SetColour(2);
         DrawPopupText(FrequencyRangeText);
         RunPopupForm(Popups[PopupFrequencyRange]);
         ClosePopup(Popups[PopupFrequencyRange]);
         RestoreParameters();
         RedoFlag = "yes";
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
 }

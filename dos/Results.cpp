@@ -1,5 +1,6 @@
 #include "dos/Results.h"
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Parameters.h"
 #include "dos/data/Results.h"
@@ -25,7 +26,7 @@ void ShowResults()
     UnscaledOnTime = OnTimeUs;
     UnscaledOffTime = OffTimeUs;
     BlankCells(ResultNumbersBlank);
-    DrvSetColor(2 - 1);
+    SetColour(2);
     if (OnTimeUs >= 1000) {
         OnTimeUs = OnTimeUs / 1000;
         OffTimeUs = OffTimeUs / 1000;
@@ -37,7 +38,7 @@ void ShowResults()
         BlankCells(UnitColumnBlank);
         DrawScreenText(UnitsMicroseconds);
     }
-    DrvSetColor(1 - 1);
+    SetColour(1);
     DrawFrame(OnTimeFrame);
     DrawFrame(OffTimeFrame);
     RtShowNumber(OnTimeUs, RtNumberType::Real, TimeDecimals, OnTimeRow, OnTimeColumn);

@@ -1,8 +1,10 @@
 #include "dos/Scope.h"
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
+#include "dos/Pieces.h"
 #include "dos/Popups.h"
 #include "dos/ScopeColors.h"
 #include "dos/Store.h"
@@ -52,19 +54,19 @@ void DrawScope()
     CurrentColorChoice = ScopeBackColor;
     FillScopeBackground();
     PlotWaveforms();
-    DrvSetColor(DefaultGraticuleColour - 1);
+    SetColour(DefaultGraticuleColour);
     CurrentColorChoice = GradiculeColor;
     SetGraticuleColor();
     PieceLine(OneThirdLine);
     PieceLine(TwoThirdsLine);
-    DrvSetColor(OutputColour - 1);
+    SetColour(OutputColour);
     PieceFontText3(FontHelvNormal12, OutputLetter);
     PieceFontText3(FontHelvNormal8, OutputSubscript);
-    DrvSetColor(CapacitorColour - 1);
+    SetColour(CapacitorColour);
     PieceFontText3(FontHelvNormal12, CapacitorLetter);
     PieceFontText3(FontHelvNormal8, CapacitorSubscript);
     DrawScopeAxis();
-    DrvSetColor(FaceColour - 1);  // the strip's colour, and the one the caller goes on in
+    SetColour(FaceColour);  // the strip's colour, and the one the caller goes on in
     PieceErase(SidePanel);
     const TPixelBox strip = PlaceBox(PanelEdgeStrip);
     DrvService9Ch(strip.X0, strip.Y0, strip.X1 - strip.X0 + 1, strip.Y1 - strip.Y0 + 1);
@@ -73,16 +75,16 @@ void DrawScope()
 void RefreshScopeGuarded()
 {
     if (RtCompareNumbers(RealDutyCycle, RtCompare::Greater, DutyLimitPercent)) {
-        const PopupSpec& popup = Popups[PopupOverange];
+        const Popup& popup = Popups[PopupOverange];
         BlankCells(OverangeBlank);
-        DrvSetColor(10 - 1);
+        SetColour(10);
         OpenPopup(popup);
-        DrvSetColor(5 - 1);
+        SetColour(5);
         DrawPopupText(OverangeText);
         const TPixelBox plot = RtMapPixelBox(RtAbsolute(0), PlotAreaBlank.X0, PlotAreaBlank.Y0,
                                              PlotAreaBlank.X1, PlotAreaBlank.Y1);
         DrvFillRect(plot.X0, plot.Y0, plot.X1 - plot.X0 + 1, plot.Y1 - plot.Y0 + 1);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         RunPopupForm(popup);
         ClosePopup(popup);
         return;
@@ -108,7 +110,7 @@ void PlotCycle()
     const int o = CycleOffset;
     HighWidth = Store(DutyFraction * CycleWidth);
     LowWidth = Store(CycleWidth - HighWidth);
-    DrvSetColor(OutputColour - 1);
+    SetColour(OutputColour);
     SquareLine(PlotLeft + o, OutputLowRow, PlotLeft + o, OutputHighRow);
     PlotChargeCurve();
     SquareLine(PlotLeft + o + HighWidth, OutputHighRow, PlotLeft + o, OutputHighRow);
@@ -130,11 +132,11 @@ void PlotChargeCurve()
         SegmentY1 = Store(SegmentY0 + ChargeStepTable(StepNumber));
         if (SegmentX1 > CurveXLimit)
             SegmentX1 = CurveXLimit;
-        DrvSetColor(CapacitorColour - 1);
+        SetColour(CapacitorColour);
         SegmentLine();
         NextSegment();
     }
-    DrvSetColor(OutputColour - 1);
+    SetColour(OutputColour);
     ChargeEndRow = SegmentY1;
 }
 
@@ -159,17 +161,17 @@ void PlotDischargeCurve()
         StepNumber = Store(StepNumber + 1);
         SegmentX1 = Store(SegmentX0 + StepWidth);
         SegmentY1 = Store(SegmentY0 + DischargeStepTable(StepNumber));
-        DrvSetColor(CapacitorColour - 1);
+        SetColour(CapacitorColour);
         if (SegmentX1 > CurveXLimit)
             SegmentX1 = CurveXLimit;
         ClipCurveSegment();
         NextSegment();
     }
-    DrvSetColor(CapacitorColour - 1);
+    SetColour(CapacitorColour);
     SegmentX1 = CurveXLimit;
     SegmentY1 = OneThirdRow;
     SegmentLine();
-    DrvSetColor(OutputColour - 1);
+    SetColour(OutputColour);
 }
 
 int16_t DischargeStepTable(int16_t Step)

@@ -1,7 +1,9 @@
 #include "dos/ScopeColors.h"
 
+#include "dos/Colours.h"
 #include "dos/DrawSteps.h"
 #include "dos/Forms.h"
+#include "dos/Pieces.h"
 #include "dos/Popups.h"
 #include "dos/data/ScopeColors.h"
 
@@ -21,7 +23,7 @@ void DrawSwatch(const ColorSwatch& Swatch)
     const TPixelBox outline = PopupBox(Swatch.Outline);
     DrvRectangle(outline.X0, outline.Y0, outline.X1, outline.Y1);
     const TPixelBox fill = PopupBox(Swatch.Fill);
-    DrvFillRectColor(Swatch.Colour - 1, fill.X0, fill.Y0, fill.X1 - fill.X0 + 1,
+    DrvFillRectColor(ColourIndex(Swatch.Colour), fill.X0, fill.Y0, fill.X1 - fill.X0 + 1,
                      fill.Y1 - fill.Y0 + 1);
 }
 
@@ -38,10 +40,10 @@ int ChosenColour()
 
 void SelectColors()
 {
-    const PopupSpec& popup = Popups[PopupColorSelect];
-    DrvSetColor(10 - 1);
+    const Popup& popup = Popups[PopupColorSelect];
+    SetColour(10);
     OpenPopup(popup);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     DrawPopupLetter(ColorSelectTexts[0]);
     DrawPopupLetter(ColorSelectTexts[1]);
     DrawPopupLetter(ColorSelectTexts[2]);
@@ -79,5 +81,5 @@ void SetGraticuleColor()
 {
     const int colour = ChosenColour();
     if (colour != 0)
-        DrvSetColor(colour - 1);
+        SetColour(colour);
 }

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "dos/Forms.h"
 #include "platform/layout/Numbers.h"
 
 namespace {
 
 constexpr int TextWidth = 80;
 
-// Steps 2 to 6 of the text-to-number entries: the value read from Position on.
+// The number read from Position on: 0 for a position outside the text or with a line end before
+// it; else "$" signs and blanks are skipped, then digits, points and exponent letters taken up
+// to the first other character, commas passed over.
 double CollectNumber(std::string_view Text, int Position)
 {
     if (Position <= 0 || Position >= TextWidth)
@@ -98,9 +99,3 @@ void TextToDecimalEntry0Fh(const int32_t& Source, RtText& Target, int Position, 
         RtFormatNumber(Source, RtNumberType::Long, Decimals & 0xFF, Options(Flags));
     PlaceNumber(number, Target, Position, Flags);
 }
-
-void ConvertDutyCycleStub() { TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle); }
-void ConvertCStub() { TextToDecimalEntry0(TextC, 1, RealC); }
-void ConvertFrequencyStub() { TextToDecimalEntry0(TextFrequency, 1, RealFrequency); }
-void ConvertRAStub() { TextToDecimalEntry0(TextRA, 1, RealRA); }
-void ConvertRBStub() { TextToDecimalEntry0(TextRB, 1, RealRB); }

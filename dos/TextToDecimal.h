@@ -21,10 +21,3 @@ void TextToDecimalEntry0Ch(const int16_t& Source, RtText& Target, int Position, 
                            int Flags);
 void TextToDecimalEntry0Fh(const int32_t& Source, RtText& Target, int Position, int Decimals,
                            int Flags);
-
-// The instance stubs of the five conversion links of form userinput.
-void ConvertDutyCycleStub();
-void ConvertCStub();
-void ConvertFrequencyStub();
-void ConvertRAStub();
-void ConvertRBStub();

@@ -1,10 +1,12 @@
 #include "dos/TitleScreen.h"
 
+#include "dos/Colours.h"
 #include "dos/FontText.h"
 #include "dos/Forms.h"
 #include "dos/PatternFill.h"
 #include "dos/Popups.h"
 #include "dos/Store.h"
+#include "dos/data/Pictures.h"
 #include "dos/data/Title.h"
 #include "platform/layout/Driver.h"
 #include "platform/layout/Evaluate.h"
@@ -52,7 +54,7 @@ void FontText3(const TFontRecord& Font, const FontLine& L)
     FontTextEntry3(Font, box.Y1, box.X1, box.Y0, box.X0, L.Text);
 }
 
-void DrawFontPrompt(const TFontRecord& Font, const FontPrompt& P)
+void DrawFontPrompt(const TFontRecord& Font, const FrameLetter& P)
 {
     DrvSelectFont(&Font, Font.Number);
     DrvService50h();
@@ -68,19 +70,19 @@ void PatternFill(const FrameText& Cells, const uint16_t Colors[2])
                       Colors[1], 1);
 }
 
-void FillBar(const FrameBar& B) { DrvFillRectColor(13 - 1, B.X, B.Y, B.Width, B.Height); }
+void FillBar(const FrameBar& B) { DrvFillRectColor(ColourIndex(13), B.X, B.Y, B.Width, B.Height); }
 
 }  // namespace
 
 void ShowTitleScreen()
 {
-    DrvSetColor(13 - 1);
+    SetColour(13);
     DitherCells(BackgroundDither);
-    DrvSetColor(15 - 1);
+    SetColour(15);
     DitherCells(BannerDither);
-    DrvSetColor(8 - 1);
+    SetColour(8);
     FontText0(FontParthenon24, TitleShadow);
-    DrvSetColor(13 - 1);
+    SetColour(13);
     FontText0(FontParthenon24, TitleFace);
     ClearCells(PanelBlank);
     DrawWindowText(FirstIntroduction);
@@ -92,20 +94,20 @@ void ShowTitleScreen()
     FillBar(FrameBars[1]);
     FillBar(FrameBars[2]);
     FillBar(FrameBars[3]);
-    DrvSetColor(15 - 1);
+    SetColour(15);
     DrvRectangle(BannerOutline.X0, BannerOutline.Y0, BannerOutline.X1, BannerOutline.Y1);
     DrvRectangle(PanelOutline.X0, PanelOutline.Y0, PanelOutline.X1, PanelOutline.Y1);
     DrvLine(RuleUpper.X0, RuleUpper.Y0, RuleUpper.X1, RuleUpper.Y1);
     DrvLine(RuleLower.X0, RuleLower.Y0, RuleLower.X1, RuleLower.Y1);
-    DrvSetColor(9 - 1);
+    SetColour(9);
     DrvRectangle(BannerEdgeDark.X0, BannerEdgeDark.Y0, BannerEdgeDark.X1, BannerEdgeDark.Y1);
-    DrvSetColor(8 - 1);
+    SetColour(8);
     DrvRectangle(BannerEdgeLight.X0, BannerEdgeLight.Y0, BannerEdgeLight.X1, BannerEdgeLight.Y1);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     DrawMakerLogo();
     RtShowPicture(MapBox(CreditPlateBox), CreditPlate);
     RtShowPicture(MapBox(CreditSealBox), CreditSeal);
-    DrvSetColor(10 - 1);
+    SetColour(10);
     DrawFontPrompt(FontHelvNarrow8pt, ReadyPrompt);
     DrawFontPrompt(FontHelvNarrow8pt, AboutPrompt);
     RunTitleChoice();
@@ -120,29 +122,29 @@ void DrawMakerLogo()
     for (LogoWork.Line = 0; LogoWork.Line < LogoLines; ++LogoWork.Line) {
         LogoWork.Band = RtRealToInteger16(static_cast<double>(LogoWork.Line) / LogoBandLines);
         if (LogoWork.Band == 0)
-            DrvSetColor(LogoBandColors[0] - 1);
+            SetColour(LogoBandColors[0]);
         if (LogoWork.Band == 1)
-            DrvSetColor(LogoBandColors[1] - 1);
+            SetColour(LogoBandColors[1]);
         if (LogoWork.Band == 2)
-            DrvSetColor(LogoBandColors[2] - 1);
+            SetColour(LogoBandColors[2]);
         LogoWork.StartX = static_cast<int16_t>(LogoFirstLine.X0 + LogoWork.Line);
         LogoWork.EndX = static_cast<int16_t>(LogoFirstLine.X1 + LogoWork.Line);
         DrvLine(LogoWork.StartX, LogoFirstLine.Y0, LogoWork.EndX, LogoFirstLine.Y1);
     }
     FontText3(FontParthenon24, LogoNameUpper);
     FontText3(FontParthenon24, LogoNameLower);
-    DrvSetColor(8 - 1);
+    SetColour(8);
     FontText0(FontParthenon24, LogoShadowUpper);
     FontText0(FontParthenon24, LogoShadowLower);
-    DrvSetColor(2 - 1);
+    SetColour(2);
 }
 
 void RunTitleChoice()
 {
-    DrvSetColor(8 - 1);
+    SetColour(8);
     DrawFontPrompt(FontTmsRmnBold12, ReleaseLine);
     DrawTitleButtons();
-    DrvSetColor(5 - 1);
+    SetColour(5);
     TitleChoice = InvisibleAbout;
     FormInvisible.PlaceRow = InvisiblePlaceRow;
     FormInvisible.PlaceColumn = InvisiblePlaceColumn;
@@ -151,9 +153,9 @@ void RunTitleChoice()
         DrvFillRect(TitleButtonsBlank.X0, TitleButtonsBlank.Y0,
                     TitleButtonsBlank.X1 - TitleButtonsBlank.X0 + 1,
                     TitleButtonsBlank.Y1 - TitleButtonsBlank.Y0 + 1);
-        DrvSetColor(10 - 1);
+        SetColour(10);
         OpenPopup(Popups[PopupAbout]);
-        DrvSetColor(1 - 1);
+        SetColour(1);
         DrawWindowText(AboutCredits);
         RunPopupForm(Popups[PopupAbout]);
         ClosePopup(Popups[PopupAbout]);
@@ -164,15 +166,15 @@ void DrawTitleButtons()
 {
     ButtonPatternColors[1] = 7;
     ButtonPatternColors[0] = 14;
-    DrvSetColor(5 - 1);
+    SetColour(5);
     RtShowPicture(MapBox(AboutPictureBox), ButtonPicture);
     RtShowPicture(MapBox(ReadyPictureBox), ButtonPicture);
     DrawFontPrompt(FontHelvNarrow24, ReadyCaptionShadow);
     DrawFontPrompt(FontHelvNarrow24, AboutCaptionShadow);
-    DrvSetColor(1 - 1);
+    SetColour(1);
     PatternFill(ReadyFace, ButtonPatternColors);
     PatternFill(AboutFace, ButtonPatternColors);
-    DrvSetColor(16 - 1);
+    SetColour(16);
     FontText3(FontHelvNarrow24, ReadyCaption);
     FontText3(FontHelvNarrow24, AboutCaption);
 }

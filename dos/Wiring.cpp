@@ -1,6 +1,9 @@
 #include "dos/Wiring.h"
 
+#include "dos/Colours.h"
+#include "dos/Pieces.h"
 #include "dos/Store.h"
+#include "dos/data/Pictures.h"
 #include "dos/data/Wiring.h"
 
 namespace {
@@ -12,7 +15,7 @@ constexpr int DotStyle = 5;
 void JunctionDot(const WiringDot& D)
 {
     const int previous = DrvGetColor();
-    DrvSetColor(WiringColour - 1);
+    SetColour(WiringColour);
     PieceEllipseBox({D.X - 2, D.Y - 2, D.X + 2, D.Y + 1}, DotStyle);
     DrvSetColor(previous);
 }
@@ -21,7 +24,7 @@ void JunctionDot(const WiringDot& D)
 
 void DrawExternalWiring()
 {
-    DrvSetColor(WiringColour - 1);
+    SetColour(WiringColour);
     PieceLine(Pin6To2Wire);
     PiecePicture(ResistorA, ResistorPicture);
     PiecePicture(ResistorB, ResistorPicture);
@@ -64,7 +67,7 @@ void DrawExternalWiring()
 // All labels in colour 2, the font selected again before each text.
 void DrawSchematicLabels()
 {
-    DrvSetColor(2 - 1);
+    SetColour(2);
     PieceText(FontHelvNormal12, PartLetters[0]);
     PieceText(FontHelvNormal12, PartLetters[1]);
     PieceText(FontHelvNormal12, PartLetters[2]);

@@ -6,10 +6,12 @@
 
 int main(int argc, char** argv)
 {
-    if (!StartMachineWindow(argc, argv)) {
+    if (!CanOpenDisplay(argc, argv)) {
         RtReportNoDriver();
         return 0;
     }
+    TMachineApplication application(argc, argv);
+    StartMachineWindow();
     int code = 0;
     try {
         code = ProgramMain();

@@ -10,7 +10,6 @@ enum AdapterMode { AdapterCga = 0, AdapterEga = 2, AdapterHercules = 3, AdapterV
 
 inline bool PlanarAdapter(int Mode) { return Mode == AdapterEga || Mode == AdapterVga; }
 
-constexpr uint8_t MapMaskIndex = 0x02;                   // sequencer register 02h
 constexpr uint32_t CellRowBytes = VideoBytesPerRow * 8;  // EGA/VGA: one cell row of one plane
 constexpr uint32_t InterleaveBank = 0x2000;
 // Hercules lines are 90 bytes; the 80 cell columns sit in their middle.

@@ -1,10 +1,7 @@
 #pragma once
 // The inside of the timer chip: lines, rectangles, erased boxes (x0, y0, x1, y1), ellipses
 // (centre and radii) and texts, in screen pixels, in the order they are drawn.
-#include "dos/Pieces.h"
-
-// The small resistor: 9 x 25, one plane.
-extern const TPictureRecord SmallResistorPicture;
+#include "dos/data/Frame.h"
 
 // DrawTimerInternals
 constexpr FrameBox ChipOutline[4] = {
@@ -20,7 +17,7 @@ constexpr FrameBox UpperPlus[2] = {{421, 96, 421, 100}, {419, 98, 424, 98}};
 constexpr FrameBox LowerPlus[2] = {{422, 142, 422, 146}, {419, 144, 425, 144}};
 constexpr FrameBox Minuses[2] = {{419, 108, 425, 108}, {419, 153, 425, 153}};
 constexpr FrameBox DividerTaps[2] = {{398, 110, 416, 110}, {398, 142, 417, 142}};
-constexpr PieceEllipse TapDots[2] = {{398, 110, 2, 1}, {398, 142, 2, 1}};
+constexpr FrameEllipse TapDots[2] = {{398, 110, 2, 1}, {398, 142, 2, 1}};
 constexpr FrameBox FlipFlopBox{466, 86, 518, 167};
 constexpr FrameBox ComparatorOutputs[2] = {{443, 103, 466, 103}, {442, 148, 465, 148}};
 constexpr FrameLetter FlipFlopLetters[4] = {
@@ -44,17 +41,17 @@ constexpr FrameBox CollectorWire{365, 198, 468, 198};
 
 // DrawDividerSupply: the divider hops round the pin 7 wire with a half circle on the left.
 constexpr FrameBox DischargeHopErase{388, 187, 411, 208};
-constexpr PieceEllipse DischargeHopCircle{399, 198, 6, 6};
+constexpr FrameEllipse DischargeHopCircle{399, 198, 6, 6};
 constexpr FrameBox DischargeHopRightHalf{399, 189, 407, 209};
 constexpr FrameBox DischargeThrough{386, 198, 423, 198};
 constexpr FrameBox DividerAroundHop[2] = {{398, 204, 398, 240}, {398, 186, 398, 191}};
 constexpr FrameBox DividerTop{398, 53, 398, 65};
 constexpr FrameBox DividerFoot{398, 241, 467, 241};
-constexpr PieceEllipse DividerFootDot{467, 241, 2, 1};
+constexpr FrameEllipse DividerFootDot{467, 241, 2, 1};
 
 // DrawComparatorInputs: the pin 6 and pin 2 wires hop over the divider.
 constexpr FrameBox ComparatorInputs[2] = {{335, 97, 417, 97}, {335, 155, 417, 155}};
 constexpr FrameBox InputHopErase[2] = {{394, 94, 402, 100}, {394, 152, 402, 158}};
-constexpr PieceEllipse InputHops[2] = {{398, 97, 4, 3}, {398, 155, 4, 3}};
+constexpr FrameEllipse InputHops[2] = {{398, 97, 4, 3}, {398, 155, 4, 3}};
 constexpr FrameBox InputHopLowerHalves[2] = {{391, 98, 405, 101}, {390, 156, 404, 159}};
 constexpr FrameBox DividerThroughHops[2] = {{398, 91, 398, 105}, {398, 146, 398, 162}};

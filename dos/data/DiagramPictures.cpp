@@ -1,41 +1,13 @@
 // The pictures of the block diagram, drawn as text: '#' an ink pixel, '.' an empty one.
-// Empty pixels are colour 16 (index 15). A one-plane picture keeps its empty pixels as set
-// bits and its ink as cleared bits; a four-plane picture holds each pixel's index.
-#include <cstring>
-#include <vector>
-
-#include "dos/data/BlockDiagram.h"
-#include "dos/data/Wiring.h"
+// Empty pixels are colour 16 (index 15). The one-plane picture has its ink in colour 1 (index
+// 0), so its empty pixels are its set bits.
+#include "dos/data/Pictures.h"
 
 namespace {
 
 constexpr uint8_t EmptyIndex = 15;
 
-std::vector<uint8_t> PackArt(const char* const* Rows, int Height, int Planes, uint8_t Ink)
-{
-    const int width = static_cast<int>(std::strlen(Rows[0]));
-    const int stride = (width + 7) / 8;
-    const size_t planeSize = static_cast<size_t>(stride) * Height;
-    std::vector<uint8_t> bits(planeSize * Planes, 0);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t index = Rows[y][x] == '#' ? Ink : EmptyIndex;
-            for (int p = 0; p < Planes; ++p) {
-                const bool set = Planes == 1 ? index == EmptyIndex : ((index >> p) & 1) != 0;
-                if (set)
-                    bits[p * planeSize + static_cast<size_t>(y) * stride + x / 8] |=
-                        0x80 >> (x % 8);
-            }
-        }
-    return bits;
-}
-
-TPictureRecord Record(const char* const* Rows, int Height, int Planes, uint8_t Ink)
-{
-    static std::vector<std::vector<uint8_t>> store;
-    store.push_back(PackArt(Rows, Height, Planes, Ink));
-    return {Height, static_cast<int>(std::strlen(Rows[0])), Planes, store.back().data()};
-}
+uint8_t DiagramIndex(char Pixel, uint8_t Ink) { return Pixel == '#' ? Ink : EmptyIndex; }
 
 constexpr uint8_t InsideInk = 0;  // colour 1
 constexpr uint8_t WiringInk = 4;  // colour 5
@@ -78,7 +50,10 @@ const char* const CapacitorValueArt[10] = {
 
 }  // namespace
 
-const TPictureRecord SmallResistorPicture = Record(SmallResistorArt, 25, 1, InsideInk);
-const TPictureRecord ResistorPicture = Record(ResistorArt, 31, 4, WiringInk);
-const TPictureRecord CapacitorPicture = Record(CapacitorArt, 19, 4, WiringInk);
-const TPictureRecord CapacitorValuePicture = Record(CapacitorValueArt, 10, 4, LabelInk);
+const TPictureRecord SmallResistorPicture =
+    PictureFromArt(SmallResistorArt, 25, 1, DiagramIndex, InsideInk);
+const TPictureRecord ResistorPicture = PictureFromArt(ResistorArt, 31, 4, DiagramIndex, WiringInk);
+const TPictureRecord CapacitorPicture =
+    PictureFromArt(CapacitorArt, 19, 4, DiagramIndex, WiringInk);
+const TPictureRecord CapacitorValuePicture =
+    PictureFromArt(CapacitorValueArt, 10, 4, DiagramIndex, LabelInk);

@@ -1,5 +1,5 @@
 // The forms' content: fields with their positions (cells from the placement), sizes,
-// captions and variables, and the conversion links of userinput.
+// captions and variables, and the conversion links of userinput with their stubs.
 #include "dos/Forms.h"
 #include "dos/TextToDecimal.h"
 
@@ -8,6 +8,12 @@ RtText TextFrequency{14}, TextDutyCycle{14};
 double RealRA = 0, RealRB = 0, RealC = 0, RealFrequency = 0, RealDutyCycle = 0;
 int ScopeBackColor = 0;
 int GradiculeColor = 0;
+
+void ConvertDutyCycleStub() { TextToDecimalEntry0(TextDutyCycle, 1, RealDutyCycle); }
+void ConvertCStub() { TextToDecimalEntry0(TextC, 1, RealC); }
+void ConvertFrequencyStub() { TextToDecimalEntry0(TextFrequency, 1, RealFrequency); }
+void ConvertRAStub() { TextToDecimalEntry0(TextRA, 1, RealRA); }
+void ConvertRBStub() { TextToDecimalEntry0(TextRB, 1, RealRB); }
 
 using K = RtFieldKind;
 

@@ -37,6 +37,7 @@ constexpr FrameText EntryPanel{3, 2, 30, 27,
                                "     C             \xE6"
                                "F\r"};
 
+// A text drawn with the driver's text service: its top-left pixel.
 struct FrameLetter {
     int X, Y;
     const char* Text;
@@ -46,6 +47,17 @@ constexpr FrameLetter SubscriptB{65, 93, "B"};
 
 struct FrameBox {
     int X0, Y0, X1, Y1;
+};
+
+// A dot or ellipse: its centre and radii in screen pixels.
+struct FrameEllipse {
+    int X, Y, RadiusX, RadiusY;
+};
+
+// A text drawn by FONT TEXT: its top-left pixel and the clip's right and bottom pixel.
+struct FontLine {
+    int X, Y, ClipRight, ClipBottom;
+    const char* Text;
 };
 constexpr FrameBox ResultFieldsBlank{96, 224, 221, 252};  // frequency and duty cycle
 constexpr FrameBox EntryFieldsBlank{72, 54, 167, 130};    // RA, RB and C

@@ -1,8 +1,8 @@
 #pragma once
 // The main screen's header and chip label (screen pixels and cells).
-#include "dos/Pieces.h"
+#include "dos/data/Frame.h"
 
 constexpr const char* HeaderText = "ASTABLE MULTIVIBRATOR";
 constexpr FrameLetter HeaderShadow{112, 7, HeaderText};
-constexpr PieceClippedText HeaderFace{110, 6, 611, 17, HeaderText};
+constexpr FontLine HeaderFace{110, 6, 611, 17, HeaderText};
 constexpr FrameText ChipLabel{9, 54, 9, 73, "555 TIMER"};

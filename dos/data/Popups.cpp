@@ -5,7 +5,7 @@
 
 using P = PopupKind;
 
-const PopupSpec Popups[PopupCount] = {
+const Popup Popups[PopupCount] = {
     {"RunTitleChoice", P::Framed, 10, 6, 37, 51, " ABOUT THIS PROGRAM ", &FormReady, 33, 24,
      &OptionChoice},
     {"ShowUserOptions", P::Framed, 34, 52, 53, 77, " USER OPTIONS ", &FormOptions, 38, 58,

@@ -1,15 +1,15 @@
 #pragma once
 // Places, texts and tables of the oscilloscope (screen pixels unless named otherwise).
-#include "dos/Pieces.h"
+#include "dos/data/Frame.h"
 
 // DrawScope
 constexpr FrameBox ScopeFace{84, 299, 605, 462};
 constexpr FrameBox OneThirdLine{92, 406, 596, 406};
 constexpr FrameBox TwoThirdsLine{92, 353, 596, 353};
-constexpr PieceClippedText OutputLetter{106, 312, 175, 322, "V"};
-constexpr PieceClippedText OutputSubscript{115, 318, 165, 327, "out"};
-constexpr PieceClippedText CapacitorLetter{123, 391, 163, 401, "X"};
-constexpr PieceClippedText CapacitorSubscript{134, 396, 164, 409, "out"};
+constexpr FontLine OutputLetter{106, 312, 175, 322, "V"};
+constexpr FontLine OutputSubscript{115, 318, 165, 327, "out"};
+constexpr FontLine CapacitorLetter{123, 391, 163, 401, "X"};
+constexpr FontLine CapacitorSubscript{134, 396, 164, 409, "out"};
 constexpr FrameBox SidePanel{605, 298, 638, 465};
 constexpr FrameBox PanelEdgeStrip{597, 300, 604, 462};
 

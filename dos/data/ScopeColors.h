@@ -1,6 +1,6 @@
 #pragma once
 // The colour choices of the scope and the " COLOR SELECT " popup's content.
-#include "dos/Pieces.h"
+#include "dos/data/Frame.h"
 
 // Program colour of choices 1 to 6 (the same for both fields).
 constexpr int ChoiceColors[6] = {1, 8, 12, 15, 14, 16};

@@ -1,18 +1,8 @@
 #pragma once
-// Texts, places and pictures of the title screen (screen cells and pixels).
-#include "dos/data/Frame.h"
-#include "platform/layout/Driver.h"
+// Texts and places of the title screen (screen cells and pixels); its pictures are in Pictures.h.
+#include <cstdint>
 
-// A text drawn by FONT TEXT: its top-left pixel and the clip's right and bottom pixel.
-struct FontLine {
-    int X, Y, ClipRight, ClipBottom;
-    const char* Text;
-};
-// A text drawn in a font with the driver's text service: its top-left pixel.
-struct FontPrompt {
-    int X, Y;
-    const char* Text;
-};
+#include "dos/data/Frame.h"
 
 // The banner: dithered cells in two colours, the title with its shadow.
 constexpr FrameText BackgroundDither{0, 0, 31, 79, ""};
@@ -78,8 +68,8 @@ constexpr FrameBox BannerEdgeLight{15, 14, 622, 63};
 constexpr FrameBox CreditPlateBox{434, 446, 619, 475};
 constexpr FrameBox CreditSealBox{488, 445, 514, 459};
 
-constexpr FontPrompt ReadyPrompt{419, 275, "  Select READY to start the program."};
-constexpr FontPrompt AboutPrompt{426, 288, "Select ABOUT for  more information."};
+constexpr FrameLetter ReadyPrompt{419, 275, "  Select READY to start the program."};
+constexpr FrameLetter AboutPrompt{426, 288, "Select ABOUT for  more information."};
 
 // The end of the title screen: every cell above the last row, then the rest of the plate.
 constexpr FrameText TitleBlank{0, 0, 58, 79, ""};
@@ -97,11 +87,11 @@ constexpr FontLine LogoShadowUpper{196, 353, 354, 378, "B R E N F O L D"};
 constexpr FontLine LogoShadowLower{151, 390, 322, 419, "Products"};
 
 // The release line and the two picture buttons.
-constexpr FontPrompt ReleaseLine{9, 406, "RELEASE 95"};
+constexpr FrameLetter ReleaseLine{9, 406, "RELEASE 95"};
 constexpr FrameBox AboutPictureBox{541, 343, 623, 412};
 constexpr FrameBox ReadyPictureBox{447, 343, 527, 404};
-constexpr FontPrompt ReadyCaptionShadow{460, 366, "READY"};
-constexpr FontPrompt AboutCaptionShadow{554, 366, "ABOUT"};
+constexpr FrameLetter ReadyCaptionShadow{460, 366, "READY"};
+constexpr FrameLetter AboutCaptionShadow{554, 366, "ABOUT"};
 constexpr FrameText ReadyFace{44, 57, 48, 63, ""};
 constexpr FrameText AboutFace{44, 69, 48, 74, ""};
 constexpr FontLine ReadyCaption{459, 364, 511, 385, "READY"};
@@ -112,8 +102,3 @@ constexpr int InvisiblePlaceColumn = 56;
 // The about popup: the button area blanked outside its window, then the credits.
 constexpr FrameBox TitleButtonsBlank{444, 340, 615, 405};
 extern const FrameText AboutCredits;
-
-// The pictures of the store.
-extern const TPictureRecord ButtonPicture;  // 72 x 60, 4 planes
-extern const TPictureRecord CreditPlate;    // 183 x 30, 1 plane
-extern const TPictureRecord CreditSeal;     // 24 x 13, 1 plane

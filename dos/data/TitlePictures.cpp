@@ -1,29 +1,17 @@
-// The pictures of the store, drawn as text: one character a pixel. The button picture gives
-// each pixel's colour index as a hex digit (4 planes); the one-plane pictures mark set
-// pixels with '#'.
-#include <cstring>
-#include <vector>
-
-#include "dos/data/Title.h"
+// The title screen's pictures, drawn as text: one character a pixel. The button picture gives
+// each pixel's colour index as a hex digit (4 planes); the one-plane pictures mark set pixels
+// with '#' (index 15) and clear ones with '.' (index 0).
+#include "dos/data/Pictures.h"
 
 namespace {
 
-// Packs rows of pixels into planes of (width + 7) / 8 bytes a row, bit 7 the leftmost.
-std::vector<uint8_t> Pack(const char* const* Rows, int Height, int Planes)
+uint8_t TitleIndex(char Pixel, uint8_t)
 {
-    const int width = static_cast<int>(std::strlen(Rows[0]));
-    const int stride = (width + 7) / 8;
-    std::vector<uint8_t> bits(static_cast<size_t>(Planes) * Height * stride, 0);
-    for (int plane = 0; plane < Planes; ++plane)
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const char c = Rows[y][x];
-                const int value = Planes == 1 ? (c == '#') : (c <= '9' ? c - '0' : c - 'a' + 10);
-                if ((value >> plane) & 1)
-                    bits[(static_cast<size_t>(plane) * Height + y) * stride + x / 8] |=
-                        0x80 >> (x % 8);
-            }
-    return bits;
+    if (Pixel == '#')
+        return 15;
+    if (Pixel == '.')
+        return 0;
+    return static_cast<uint8_t>(Pixel <= '9' ? Pixel - '0' : Pixel - 'a' + 10);
 }
 
 // A raised button: black border, white highlight, dark grey shade and drop shadow, and a
@@ -136,12 +124,8 @@ const char* const SealArt[13] = {
     "........................",
 };
 
-const std::vector<uint8_t> ButtonBits = Pack(ButtonArt, 60, 4);
-const std::vector<uint8_t> PlateBits = Pack(PlateArt, 30, 1);
-const std::vector<uint8_t> SealBits = Pack(SealArt, 13, 1);
-
 }  // namespace
 
-const TPictureRecord ButtonPicture{60, 72, 4, ButtonBits.data()};
-const TPictureRecord CreditPlate{30, 183, 1, PlateBits.data()};
-const TPictureRecord CreditSeal{13, 24, 1, SealBits.data()};
+const TPictureRecord ButtonPicture = PictureFromArt(ButtonArt, 60, 4, TitleIndex);
+const TPictureRecord CreditPlate = PictureFromArt(PlateArt, 30, 1, TitleIndex);
+const TPictureRecord CreditSeal = PictureFromArt(SealArt, 13, 1, TitleIndex);

@@ -1,12 +1,7 @@
 #pragma once
 // The astable circuit around the chip and the labels, in screen pixels, in the order they
 // are drawn. A junction dot is given by its centre.
-#include "dos/Pieces.h"
-
-// Four planes each: the resistor 9 x 31, the capacitor 20 x 19, the value .001µF 32 x 10.
-extern const TPictureRecord ResistorPicture;
-extern const TPictureRecord CapacitorPicture;
-extern const TPictureRecord CapacitorValuePicture;
+#include "dos/data/Frame.h"
 
 struct WiringDot {
     int X, Y;

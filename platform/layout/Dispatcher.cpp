@@ -2,9 +2,13 @@
 
 #include <cstddef>
 
-#include "platform/layout/DosServices.h"
-
 namespace {
+std::array<TInterruptHandler, 256>& Vectors()
+{
+    static std::array<TInterruptHandler, 256> vectors{};
+    return vectors;
+}
+
 constexpr size_t LogLimit = 1 << 16;
 
 std::vector<TDriverLogEntry>& Log()
@@ -27,11 +31,15 @@ void Append(std::vector<TDriverLogEntry>& log, const TDriverCall& call)
 }
 }  // namespace
 
+TInterruptHandler& InterruptVector(uint8_t vector) { return Vectors()[vector]; }
+
+void ClearInterruptVectors() { Vectors().fill(nullptr); }
+
 void DriverInterrupt(TDriverCall& call)
 {
     Append(Raised(), call);
-    TInterruptHandler handler = DosGetVector(DriverInterruptVector);
-    (handler ? handler : DriverService)(call);
+    if (TInterruptHandler handler = InterruptVector(DriverInterruptVector))
+        handler(call);
 }
 
 void LogDriverCall(const TDriverCall& call) { Append(Log(), call); }

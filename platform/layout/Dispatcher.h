@@ -1,6 +1,7 @@
 #pragma once
-// The driver's interrupt (F3h): every service reachable by number through one entry, with a
-// chainable handler in the interrupt vector table of DosServices.h.
+// The machine's interrupts: the interrupt vector table, and the driver's interrupt (F3h) through
+// which every service is reachable by number, with a chainable handler in its vector. Nothing here
+// knows the driver: the driver installs its handler in the vector as the machine starts.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,11 +22,15 @@ struct TDriverCall {
 
 using TInterruptHandler = void (*)(TDriverCall& call);
 
-// Raises the driver's interrupt: the handler now in vector F3h serves the call.
+// The interrupt vector table: the handler each vector holds (nullptr where none is set). Programs
+// read and set it through the DOS functions of DosServices.h.
+TInterruptHandler& InterruptVector(uint8_t vector);
+// Every vector emptied.
+void ClearInterruptVectors();
+
+// Raises the driver's interrupt: the handler now in vector F3h serves the call (an empty vector
+// serves nothing).
 void DriverInterrupt(TDriverCall& call);
-// The built-in driver: the handler at the bottom of the chain. A hook passes the calls it does not
-// serve on to the handler it found in the vector (which may be this one).
-void DriverService(TDriverCall& call);
 
 // Service numbers.
 enum TDriverServiceNumber : uint8_t {

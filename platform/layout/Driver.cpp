@@ -3,22 +3,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 #include <vector>
 
-#include "platform/layout/Dispatcher.h"
 #include "platform/layout/DosServices.h"
+#include "platform/layout/Primitives.h"
 #include "platform/layout/VideoMemory.h"
 
 namespace {
 
-constexpr TPixelBox WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 constexpr int NoClip = 0xFFFF;
 
 struct TDriverState {
     uint8_t Colour = 0;
     const TFontFace* Font = nullptr;
-    TPixelBox Clip = WholeScreen;
+    TPixelBox Clip = ScreenBox;
     int WindowMode = 0;
     int DirectDraw = 0;
     uint8_t ColourRegisters[8] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -46,11 +44,6 @@ std::vector<TSaveBuffer>& Buffers()
     return buffers;
 }
 
-TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b)
-{
-    return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
-}
-
 TPixelBox CellBox(int top, int left, int width, int height)
 {
     return {left * CellSize, top * CellSize, (left + width) * CellSize - 1,
@@ -58,125 +51,7 @@ TPixelBox CellBox(int top, int left, int width, int height)
 }
 
 // Drawing is bounded by the clip rectangle, which never reaches beyond the screen.
-void Plot(int x, int y, uint8_t index)
-{
-    if (State().Clip.Contains(x, y))
-        Screen().Row(y)[x] = index;
-}
-
-void FillBox(const TPixelBox& box, uint8_t index)
-{
-    Screen().Fill(Intersect(box, State().Clip), index);
-}
-
-void HorizontalSpan(int x0, int x1, int y, uint8_t index)
-{
-    FillBox({std::min(x0, x1), y, std::max(x0, x1), y}, index);
-}
-
-// Bresenham's line, both end points drawn.
-void Line(int x0, int y0, int x1, int y1, uint8_t index)
-{
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        Plot(x0, y0, index);
-        if (x0 == x1 && y0 == y1)
-            return;
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
-void Rectangle(int x0, int y0, int x1, int y1, uint8_t index)
-{
-    Line(x0, y0, x1, y0, index);
-    Line(x1, y0, x1, y1, index);
-    Line(x1, y1, x0, y1, index);
-    Line(x0, y1, x0, y0, index);
-}
-
-// The points of an ellipse's first quadrant from (0, ry) to (rx, 0), connected (midpoint method).
-std::vector<std::pair<int, int>> QuadrantPoints(int rx, int ry)
-{
-    std::vector<std::pair<int, int>> points;
-    if (ry == 0) {
-        for (int x = 0; x <= rx; ++x)
-            points.emplace_back(x, 0);
-        return points;
-    }
-    double rx2 = double(rx) * rx, ry2 = double(ry) * ry;
-    int x = 0, y = ry;
-    double px = 0, py = 2 * rx2 * y;
-    double p = ry2 - rx2 * ry + 0.25 * rx2;
-    while (px < py) {
-        points.emplace_back(x, y);
-        ++x;
-        px += 2 * ry2;
-        if (p < 0) {
-            p += ry2 + px;
-        } else {
-            --y;
-            py -= 2 * rx2;
-            p += ry2 + px - py;
-        }
-    }
-    p = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
-    while (y >= 0) {
-        points.emplace_back(x, y);
-        --y;
-        py -= 2 * rx2;
-        if (p > 0) {
-            p += rx2 - py;
-        } else {
-            ++x;
-            px += 2 * ry2;
-            p += rx2 - py + px;
-        }
-    }
-    return points;
-}
-
-void Ellipse(int cx, int cy, int rx, int ry, bool filled, uint8_t index)
-{
-    rx = std::abs(rx);
-    ry = std::abs(ry);
-    auto points = QuadrantPoints(rx, ry);
-    if (filled) {
-        std::vector<int> extent(ry + 1, 0);
-        for (auto [x, y] : points)
-            extent[y] = std::max(extent[y], x);
-        for (int y = 0; y <= ry; ++y) {
-            HorizontalSpan(cx - extent[y], cx + extent[y], cy - y, index);
-            if (y)
-                HorizontalSpan(cx - extent[y], cx + extent[y], cy + y, index);
-        }
-        return;
-    }
-    for (auto [x, y] : points) {
-        Plot(cx + x, cy + y, index);
-        Plot(cx - x, cy + y, index);
-        Plot(cx + x, cy - y, index);
-        Plot(cx - x, cy - y, index);
-    }
-}
-
-// A glyph's set pixels, within the clip and the given bounds.
-void DrawGlyph(const TGlyph& glyph, int rows, int x, int y, uint8_t index, const TPixelBox& bounds)
-{
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < glyph.Width; ++c)
-            if (glyph.Set(c, r) && bounds.Contains(x + c, y + r))
-                Plot(x + c, y + r, index);
-}
+TScreenPainter Painter() { return TScreenPainter(Screen(), State().Clip); }
 
 // Texts break into lines at carriage returns; line feeds are ignored.
 template <typename LineFn>
@@ -205,18 +80,25 @@ void FontText(const char* text, int x, int y)
         int cx = x;
         for (unsigned char c : line) {
             const TGlyph& glyph = face.Glyphs[c];
-            DrawGlyph(glyph, face.Height, cx, y + k * face.Height, State().Colour, WholeScreen);
+            Painter().Glyph(glyph, face.Height, cx, y + k * face.Height, State().Colour, ScreenBox);
             cx += glyph.Width;
         }
     });
 }
 
-void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds)
+// A text in the cell font, one cell a character, from the pixel (x, y) on, within bounds.
+void CellFontText(const TScreenPainter& painter, const std::string& text, int x, int y,
+                  uint8_t index, const TPixelBox& bounds)
 {
     const TFontFace& face = CellFontFace();
-    for (size_t i = 0; i < line.size(); ++i)
-        DrawGlyph(face.Glyphs[static_cast<unsigned char>(line[i])], CellSize,
-                  (column + int(i)) * CellSize, row * CellSize, index, bounds);
+    for (size_t i = 0; i < text.size(); ++i)
+        painter.Glyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
+                      x + int(i) * CellSize, y, index, bounds);
+}
+
+void CellText(const std::string& line, int row, int column, uint8_t index, const TPixelBox& bounds)
+{
+    CellFontText(Painter(), line, column * CellSize, row * CellSize, index, bounds);
 }
 
 void TextBlock(int top, int left, int width, int height, const char* text)
@@ -239,30 +121,18 @@ constexpr int TitleTextOffset = 4;
 void TitledWindow(int top, int left, int bottom, int right, const char* title)
 {
     uint8_t colour = State().Colour;
+    const TScreenPainter painter = Painter();
     TPixelBox box = CellBox(top, left, right - left + 1, bottom - top + 1);
-    FillBox(box, BackgroundIndex);
-    Rectangle(box.X0, box.Y0, box.X1, box.Y1, colour);
-    Rectangle(box.X0 + 1, box.Y0 + 1, box.X1 - 1, box.Y1 - 1, colour);
-    FillBox({box.X0, box.Y0, box.X1, std::min(box.Y0 + TitleBarHeight - 1, box.Y1)}, colour);
+    painter.Fill(box, BackgroundIndex);
+    painter.Rectangle(box.X0, box.Y0, box.X1, box.Y1, colour);
+    painter.Rectangle(box.X0 + 1, box.Y0 + 1, box.X1 - 1, box.Y1 - 1, colour);
+    painter.Fill({box.X0, box.Y0, box.X1, std::min(box.Y0 + TitleBarHeight - 1, box.Y1)}, colour);
     std::string text = title ? title : "";
     int width = box.X1 - box.X0 + 1;
     if (int(text.size()) * CellSize > width)
         text.resize(static_cast<size_t>(width / CellSize));
     int x = box.X0 + (width - int(text.size()) * CellSize) / 2;
-    const TFontFace& face = CellFontFace();
-    for (size_t i = 0; i < text.size(); ++i)
-        DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize, x + int(i) * CellSize,
-                  box.Y0 + TitleTextOffset, BackgroundIndex, box);
-}
-
-void Dither(int top, int left, int width, int height, uint16_t pattern)
-{
-    TPixelBox box = Intersect(CellBox(top, left, width, height), State().Clip);
-    for (int y = box.Y0; y <= box.Y1; ++y) {
-        uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
-        for (int x = box.X0; x <= box.X1; ++x)
-            Screen().Row(y)[x] = ((bits >> (7 - x % 8)) & 1) ? State().Colour : BackgroundIndex;
-    }
+    CellFontText(painter, text, x, box.Y0 + TitleTextOffset, BackgroundIndex, box);
 }
 
 // A raised strip: the face in the drawing colour, lit on the left, shaded on the right.
@@ -270,23 +140,22 @@ void EdgeStrip(int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
+    const TScreenPainter painter = Painter();
     TPixelBox box{x, y, x + width - 1, y + height - 1};
-    FillBox(box, State().Colour);
-    FillBox({box.X0, box.Y0, box.X0, box.Y1}, 7);
-    FillBox({box.X1, box.Y0, box.X1, box.Y1}, 8);
+    painter.Fill(box, State().Colour);
+    painter.Fill({box.X0, box.Y0, box.X0, box.Y1}, 7);
+    painter.Fill({box.X1, box.Y0, box.X1, box.Y1}, 8);
 }
 
 // The driver's own button bar: a grey bar with a black border and the caption in black.
 void ButtonBar(int top, int left, int middle, const char* caption)
 {
+    const TScreenPainter painter = Painter();
     TPixelBox box = CellBox(top, left, middle + 2, 2);
-    FillBox(box, 7);
-    Rectangle(box.X0, box.Y0, box.X1, box.Y1, 0);
-    std::string text = caption ? caption : "";
-    const TFontFace& face = CellFontFace();
-    for (size_t i = 0; i < text.size(); ++i)
-        DrawGlyph(face.Glyphs[static_cast<unsigned char>(text[i])], CellSize,
-                  (left + 1 + int(i)) * CellSize, top * CellSize + 4, 0, WholeScreen);
+    painter.Fill(box, 7);
+    painter.Rectangle(box.X0, box.Y0, box.X1, box.Y1, 0);
+    CellFontText(painter, caption ? caption : "", (left + 1) * CellSize, top * CellSize + 4, 0,
+                 ScreenBox);
 }
 
 // Save and restore: cells clipped to the screen, pixels copied exactly.
@@ -342,7 +211,7 @@ void SetClip(int left, int top, int right, int bottom)
     auto none = [](int limit) { return limit == NoClip || limit == -1; };
     TPixelBox clip{none(left) ? 0 : left, none(top) ? 0 : top,
                    none(right) ? ScreenWidth - 1 : right, none(bottom) ? ScreenHeight - 1 : bottom};
-    State().Clip = Intersect(clip, WholeScreen);
+    State().Clip = Intersect(clip, ScreenBox);
 }
 
 int ColourRegister(uint8_t& reg, int value)
@@ -351,6 +220,18 @@ int ColourRegister(uint8_t& reg, int value)
         reg = static_cast<uint8_t>(value);
     return reg;
 }
+
+// Memory the save buffers above the bottom one take, in paragraphs: 64 bytes a cell. The driver
+// holds it as a resident program, so DOS counts it as taken.
+uint32_t SaveBufferParagraphs()
+{
+    uint32_t cells = 0;
+    for (size_t i = 1; i < Buffers().size(); ++i)
+        cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
+    return cells * 4;
+}
+
+void HoldSaveBufferMemory() { DosSetResidentParagraphs(SaveBufferParagraphs()); }
 
 TDriverCall Call(uint8_t service, std::initializer_list<int32_t> args = {},
                  const char* text = nullptr, const void* record = nullptr, void* out = nullptr)
@@ -373,11 +254,14 @@ void DriverService(TDriverCall& call)
     TDriverState& s = State();
     const auto& a = call.Args;
     switch (call.Service) {
-    case SvcClearCells: FillBox(CellBox(a[0], a[1], a[2], a[3]), BackgroundIndex); break;
-    case SvcDitherCells: Dither(a[0], a[1], a[2], a[3], static_cast<uint16_t>(a[4])); break;
+    case SvcClearCells: Painter().Fill(CellBox(a[0], a[1], a[2], a[3]), BackgroundIndex); break;
+    case SvcDitherCells:
+        Painter().Dither(CellBox(a[0], a[1], a[2], a[3]), static_cast<uint16_t>(a[4]), s.Colour,
+                         BackgroundIndex);
+        break;
     case SvcService15h: {
         std::string text = call.Text ? call.Text : "";
-        CellText(text, a[0] - 1, a[1] - 1, s.Colour, WholeScreen);
+        CellText(text, a[0] - 1, a[1] - 1, s.Colour, ScreenBox);
         break;
     }
     case SvcSaveBlock: Save(a[0], a[1], a[2], a[3], true); break;
@@ -394,10 +278,10 @@ void DriverService(TDriverCall& call)
     case SvcSetColor: s.Colour = static_cast<uint8_t>(a[0] & 15); break;
     case SvcGetColor: call.Result = s.Colour; break;
     case SvcTextBlock: TextBlock(a[0], a[1], a[2], a[3], call.Text); break;
-    case SvcLine: Line(a[0], a[1], a[2], a[3], s.Colour); break;
-    case SvcRectangle: Rectangle(a[0], a[1], a[2], a[3], s.Colour); break;
+    case SvcLine: Painter().Line(a[0], a[1], a[2], a[3], s.Colour); break;
+    case SvcRectangle: Painter().Rectangle(a[0], a[1], a[2], a[3], s.Colour); break;
     case SvcService51h: call.Record = CellFontBits(); break;
-    case SvcEllipse: Ellipse(a[0], a[1], a[2], a[3], a[4] != 0, s.Colour); break;
+    case SvcEllipse: Painter().Ellipse(a[0], a[1], a[2], a[3], a[4] != 0, s.Colour); break;
     case SvcEndDirectDraw: s.DirectDraw = std::max(s.DirectDraw - 1, 0); break;
     case SvcBeginDirectDraw: ++s.DirectDraw; break;
     case SvcService89h:
@@ -410,7 +294,7 @@ void DriverService(TDriverCall& call)
     }
     case SvcFillRect:
         if (a[2] > 0 && a[3] > 0)
-            FillBox({a[0], a[1], a[0] + a[2] - 1, a[1] + a[3] - 1}, BackgroundIndex);
+            Painter().Fill({a[0], a[1], a[0] + a[2] - 1, a[1] + a[3] - 1}, BackgroundIndex);
         break;
     case SvcService9Ch: EdgeStrip(a[0], a[1], a[2], a[3]); break;
     case SvcServiceA3h:
@@ -426,8 +310,8 @@ void DriverService(TDriverCall& call)
     case SvcSetClip: SetClip(a[1], a[2], a[3], a[4]); break;
     case SvcFillRectColor:
         if (a[3] > 0 && a[4] > 0)
-            FillBox({a[1], a[2], a[1] + a[3] - 1, a[2] + a[4] - 1},
-                    static_cast<uint8_t>(a[0] & 15));
+            Painter().Fill({a[1], a[2], a[1] + a[3] - 1, a[2] + a[4] - 1},
+                           static_cast<uint8_t>(a[0] & 15));
         break;
     case SvcServiceC7h: call.Result = ColourRegister(s.RegisterC7, a[0]); break;
     case SvcServiceC8h: call.Result = ColourRegister(s.RegisterC8, a[0]); break;
@@ -529,26 +413,8 @@ void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox
 {
     if (!picture.Bits || picture.Rows <= 0 || picture.Width <= 0 || picture.Planes <= 0)
         return;
-    TPixelBox box = Intersect(clip, WholeScreen);
-    int stride = (picture.Width + 7) / 8;
-    size_t planeSize = static_cast<size_t>(stride) * picture.Rows;
-    for (int r = 0; r < picture.Rows; ++r) {
-        for (int c = 0; c < picture.Width; ++c) {
-            if (!box.Contains(x + c, y + r))
-                continue;
-            size_t at = static_cast<size_t>(r) * stride + c / 8;
-            int bit = 7 - c % 8;
-            uint8_t index = 0;
-            if (picture.Planes == 1) {
-                index = ((picture.Bits[at] >> bit) & 1) ? 15 : 0;
-            } else {
-                for (int p = 0; p < std::min(picture.Planes, 4); ++p)
-                    index |=
-                        static_cast<uint8_t>(((picture.Bits[p * planeSize + at] >> bit) & 1) << p);
-            }
-            Screen().Row(y + r)[x + c] = index;
-        }
-    }
+    TScreenPainter(Screen(), clip)
+        .Planes(picture.Bits, picture.Width, picture.Rows, picture.Planes, x, y);
 }
 
 bool PushSaveBuffer(int widthCells, int heightCells)
@@ -556,6 +422,7 @@ bool PushSaveBuffer(int widthCells, int heightCells)
     if (widthCells <= 0 || heightCells <= 0)
         return false;
     Buffers().emplace_back(std::min(widthCells, ScreenColumns), std::min(heightCells, ScreenRows));
+    HoldSaveBufferMemory();
     return true;
 }
 
@@ -563,18 +430,21 @@ void PopSaveBuffer()
 {
     if (Buffers().size() > 1)
         Buffers().pop_back();
+    HoldSaveBufferMemory();
 }
 
 int SaveBufferDepth() { return static_cast<int>(Buffers().size()) - 1; }
 
-// Memory the save buffers above the bottom one take, in paragraphs: 64 bytes a cell.
-uint32_t SaveBufferParagraphs()
+void InstallDriver()
 {
-    uint32_t cells = 0;
-    for (size_t i = 1; i < Buffers().size(); ++i)
-        cells += uint32_t(Buffers()[i].Width) * Buffers()[i].Height;
-    return cells * 4;
+    ClearInterruptVectors();
+    DosSetVector(DriverInterruptVector, DriverService);
 }
+
+namespace {
+// The driver is resident from the machine's power-on: vector F3h holds it before any call.
+[[maybe_unused]] const bool InstalledAtPowerOn = (InstallDriver(), true);
+}  // namespace
 
 void ResetMachine()
 {
@@ -585,6 +455,7 @@ void ResetMachine()
     CgaMemory().Reset();
     State() = TDriverState{};
     Buffers().assign(1, TSaveBuffer(ScreenColumns, ScreenRows));
+    HoldSaveBufferMemory();
     ClearDriverLog();
-    ResetInterruptVectors();
+    InstallDriver();
 }

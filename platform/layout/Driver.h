@@ -4,6 +4,7 @@
 // Cells are (row, column) of the 80 x 60 grid, pixels (x, y) of the 640 x 480 screen.
 #include <cstdint>
 
+#include "platform/layout/Dispatcher.h"
 #include "platform/layout/Fonts.h"
 #include "platform/layout/Screen.h"
 
@@ -100,11 +101,16 @@ void DrvShowPicture(const TPictureRecord& picture, int x, int y, const TPixelBox
 // The save-buffer stack. The bottom buffer holds the whole screen and is always there; Push
 // selects a new buffer of width x height cells, Pop frees the newest and selects the one before.
 // A save larger than the selected buffer is refused (nothing saved, the restore does nothing).
+// The buffers above the bottom one hold conventional memory, 64 bytes a cell.
 bool PushSaveBuffer(int widthCells, int heightCells);
 void PopSaveBuffer();
 int SaveBufferDepth();  // buffers above the bottom one
-// The conventional memory the buffers above the bottom one take, in paragraphs (64 bytes a cell).
-uint32_t SaveBufferParagraphs();
+
+// The built-in driver: the handler at the bottom of the chain. A hook passes the calls it does not
+// serve on to the handler it found in the vector (which may be this one).
+void DriverService(TDriverCall& call);
+// Every interrupt vector emptied and the built-in driver alone in vector F3h, as at power-on.
+void InstallDriver();
 
 // Back to the state after start-up: screen blanked, palette and registers reset, colour 0,
 // cell font, no clip, save buffers and log emptied, the driver alone in vector F3h.

@@ -72,6 +72,6 @@ bool RtTestConditions(std::initializer_list<RtTerm> Terms)
 
 RtText& RtText::operator=(std::string_view S)
 {
-    text_.assign(S.substr(0, max_));
+    FText.assign(S.substr(0, FMaxLength));
     return *this;
 }

@@ -34,28 +34,28 @@ bool RtTestConditions(std::initializer_list<RtTerm> Terms);
 class RtText {
 public:
     static constexpr std::size_t Width = 80;  // the run time's text width
-    explicit RtText(std::size_t MaxLength = Width) : max_(MaxLength) {}
+    explicit RtText(std::size_t MaxLength = Width) : FMaxLength(MaxLength) {}
     RtText(const RtText& Other) = default;
-    RtText& operator=(const RtText& Other) { return *this = std::string_view(Other.text_); }
+    RtText& operator=(const RtText& Other) { return *this = std::string_view(Other.FText); }
     RtText& operator=(std::string_view S);
     RtText& operator=(const char* S) { return *this = std::string_view(S); }
     RtText& operator=(const std::string& S) { return *this = std::string_view(S); }
 
-    const std::string& str() const { return text_; }
-    const char* c_str() const { return text_.c_str(); }
-    std::size_t size() const { return text_.size(); }
-    bool empty() const { return text_.empty(); }
-    std::size_t MaxLength() const { return max_; }
-    operator std::string_view() const { return text_; }
+    const std::string& str() const { return FText; }
+    const char* c_str() const { return FText.c_str(); }
+    std::size_t size() const { return FText.size(); }
+    bool empty() const { return FText.empty(); }
+    std::size_t MaxLength() const { return FMaxLength; }
+    operator std::string_view() const { return FText; }
 
-    friend bool operator==(const RtText& A, std::string_view B) { return RtTextEqual(A.text_, B); }
+    friend bool operator==(const RtText& A, std::string_view B) { return RtTextEqual(A.FText, B); }
     friend bool operator==(const RtText& A, const RtText& B)
     {
-        return RtTextEqual(A.text_, B.text_);
+        return RtTextEqual(A.FText, B.FText);
     }
-    friend bool operator==(const RtText& A, const char* B) { return RtTextEqual(A.text_, B); }
+    friend bool operator==(const RtText& A, const char* B) { return RtTextEqual(A.FText, B); }
 
 private:
-    std::string text_;
-    std::size_t max_;
+    std::string FText;
+    std::size_t FMaxLength;
 };

@@ -57,11 +57,11 @@ TPixelBox ChoiceBox(const RtForm& Form, const RtField& F, int Number)
 // Keeps the drawing colour of the program while the engine draws.
 class ColourGuard {
 public:
-    ColourGuard() : saved_(DrvGetColor()) {}
-    ~ColourGuard() { DrvSetColor(saved_); }
+    ColourGuard() : FSaved(DrvGetColor()) {}
+    ~ColourGuard() { DrvSetColor(FSaved); }
 
 private:
-    int saved_;
+    int FSaved;
 };
 
 void DrawTextField(const RtForm& Form, const RtField& F, const std::string& Text, bool Focused,
@@ -122,53 +122,53 @@ public:
     void Show(const TPixelBox& B)
     {
         Hide();
-        box_ = B;
+        FBox = B;
         TScreen& s = Screen();
-        saved_.clear();
-        ForEachPixel([&](int x, int y) { saved_.push_back(s.Pixel(x, y)); });
+        FSaved.clear();
+        ForEachPixel([&](int x, int y) { FSaved.push_back(s.Pixel(x, y)); });
         ColourGuard guard;
         DrvSetColor(FocusIndex);
         DrvRectangle(B.X0, B.Y0, B.X1, B.Y1);
-        shown_ = true;
+        FShown = true;
     }
     void Hide()
     {
-        if (!shown_)
+        if (!FShown)
             return;
         TScreen& s = Screen();
         std::size_t i = 0;
-        ForEachPixel([&](int x, int y) { s.SetPixel(x, y, saved_[i++]); });
-        shown_ = false;
+        ForEachPixel([&](int x, int y) { s.SetPixel(x, y, FSaved[i++]); });
+        FShown = false;
     }
 
 private:
     template <class Fn>
     void ForEachPixel(Fn F) const
     {
-        for (int x = box_.X0; x <= box_.X1; ++x) {
-            F(x, box_.Y0);
-            F(x, box_.Y1);
+        for (int x = FBox.X0; x <= FBox.X1; ++x) {
+            F(x, FBox.Y0);
+            F(x, FBox.Y1);
         }
-        for (int y = box_.Y0 + 1; y < box_.Y1; ++y) {
-            F(box_.X0, y);
-            F(box_.X1, y);
+        for (int y = FBox.Y0 + 1; y < FBox.Y1; ++y) {
+            F(FBox.X0, y);
+            F(FBox.X1, y);
         }
     }
-    TPixelBox box_;
-    std::vector<uint8_t> saved_;
-    bool shown_ = false;
+    TPixelBox FBox;
+    std::vector<uint8_t> FSaved;
+    bool FShown = false;
 };
 
 TPixelBox Grown(const TPixelBox& B, int By) { return {B.X0 - By, B.Y0 - By, B.X1 + By, B.Y1 + By}; }
 
 class FormRun {
 public:
-    FormRun(RtForm& Form, int Mode, RtObjectRef& Result) : form_(Form), mode_(Mode), result_(Result)
+    FormRun(RtForm& Form, int Mode, RtObjectRef& Result) : FForm(Form), FMode(Mode), FResult(Result)
     {
         for (int i = 0; i < static_cast<int>(Form.Fields.size()); ++i)
             if (Selectable(Form.Fields[i]))
-                order_.push_back(i);
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+                FOrder.push_back(i);
+        std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
             const TPixelBox pa = FieldBox(Form, Form.Fields[a]),
                             pb = FieldBox(Form, Form.Fields[b]);
             return pa.Y0 != pb.Y0 ? pa.Y0 < pb.Y0 : pa.X0 < pb.X0;
@@ -177,36 +177,36 @@ public:
 
     void Run()
     {
-        RtShowForm(form_);
-        if (order_.empty())
+        RtShowForm(FForm);
+        if (FOrder.empty())
             return;
-        focus_ = 0;
-        if (result_.Form == &form_) {
-            auto it = std::find(order_.begin(), order_.end(), result_.Field);
-            if (it != order_.end())
-                focus_ = static_cast<int>(it - order_.begin());
+        FFocus = 0;
+        if (FResult.Form == &FForm) {
+            auto it = std::find(FOrder.begin(), FOrder.end(), FResult.Field);
+            if (it != FOrder.end())
+                FFocus = static_cast<int>(it - FOrder.begin());
         }
         Enter();
-        while (!done_) {
+        while (!FDone) {
             const TInputEvent e = Input().WaitEvent();
             HideFocus();
             Handle(e);
-            if (!done_)
+            if (!FDone)
                 ShowFocus();
         }
     }
 
 private:
-    RtField& Current() { return form_.Fields[order_[focus_]]; }
+    RtField& Current() { return FForm.Fields[FOrder[FFocus]]; }
 
     // The focus arrives on a field: a text field starts editing at its end.
     void Enter()
     {
         RtField& f = Current();
         if (f.Kind == RtFieldKind::Text) {
-            original_ = f.Text ? f.Text->str() : std::string();
-            edit_ = original_;
-            cursor_ = static_cast<int>(edit_.size());
+            FOriginal = f.Text ? f.Text->str() : std::string();
+            FEdit = FOriginal;
+            FCursor = static_cast<int>(FEdit.size());
         }
         ShowFocus();
     }
@@ -216,13 +216,13 @@ private:
     void Leave()
     {
         RtField& f = Current();
-        if (f.Kind != RtFieldKind::Text || edit_ == original_)
+        if (f.Kind != RtFieldKind::Text || FEdit == FOriginal)
             return;
         if (f.Text)
-            *f.Text = edit_;
-        original_ = edit_;
-        for (const RtLink& l : form_.Links)
-            if (l.Source == order_[focus_] && l.Stub)
+            *f.Text = FEdit;
+        FOriginal = FEdit;
+        for (const RtLink& l : FForm.Links)
+            if (l.Source == FOrder[FFocus] && l.Stub)
                 l.Stub();
     }
 
@@ -230,51 +230,51 @@ private:
     {
         const RtField& f = Current();
         switch (f.Kind) {
-        case RtFieldKind::Text: DrawTextField(form_, f, edit_, true, cursor_); break;
+        case RtFieldKind::Text: DrawTextField(FForm, f, FEdit, true, FCursor); break;
         case RtFieldKind::Choice: {
             // Left of the mark stands what the program draws beside the choice.
             TPixelBox b = Grown(
-                ChoiceBox(form_, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2);
+                ChoiceBox(FForm, f, std::clamp(f.Choice ? *f.Choice : 1, 1, f.ChoiceCount)), 2);
             b.X0 += 2;
-            frame_.Show(b);
+            FFrame.Show(b);
         } break;
-        default: frame_.Show(Grown(FieldBox(form_, f), 1)); break;
+        default: FFrame.Show(Grown(FieldBox(FForm, f), 1)); break;
         }
     }
 
     void HideFocus()
     {
-        frame_.Hide();
+        FFrame.Hide();
         const RtField& f = Current();
         if (f.Kind == RtFieldKind::Text)
-            DrawTextField(form_, f, edit_, false, cursor_);
+            DrawTextField(FForm, f, FEdit, false, FCursor);
     }
 
     void MoveFocus(int To)
     {
         Leave();
-        const int n = static_cast<int>(order_.size());
-        focus_ = ((To % n) + n) % n;
+        const int n = static_cast<int>(FOrder.size());
+        FFocus = ((To % n) + n) % n;
         const RtField& f = Current();
         if (f.Kind == RtFieldKind::Text) {
-            original_ = f.Text ? f.Text->str() : std::string();
-            edit_ = original_;
-            cursor_ = static_cast<int>(edit_.size());
+            FOriginal = f.Text ? f.Text->str() : std::string();
+            FEdit = FOriginal;
+            FCursor = static_cast<int>(FEdit.size());
         }
     }
 
     void Choose(int Field)
     {
         Leave();
-        result_ = {&form_, Field};
-        done_ = true;
+        FResult = {&FForm, Field};
+        FDone = true;
     }
 
     void Escape()
     {
         Leave();
-        result_ = {};
-        done_ = true;
+        FResult = {};
+        FDone = true;
     }
 
     void SetChoice(RtField& F, int Number)
@@ -282,7 +282,7 @@ private:
         if (!F.Choice || Number < 1 || Number > F.ChoiceCount)
             return;
         *F.Choice = Number;
-        DrawChoice(form_, F);
+        DrawChoice(FForm, F);
     }
 
     void Handle(const TInputEvent& E)
@@ -298,42 +298,42 @@ private:
         const bool choice = f.Kind == RtFieldKind::Choice;
         switch (E.Scan) {
         case ScanEscape:
-            if (mode_ == RtFormEscape)
+            if (FMode == RtFormEscape)
                 Escape();
             return;
-        case ScanTab: return MoveFocus(focus_ + (E.Ascii == 0 ? -1 : 1));
+        case ScanTab: return MoveFocus(FFocus + (E.Ascii == 0 ? -1 : 1));
         case ScanEnter:
             if (text || choice)
-                return MoveFocus(focus_ + 1);
-            return Choose(order_[focus_]);
+                return MoveFocus(FFocus + 1);
+            return Choose(FOrder[FFocus]);
         case ScanUp:
         case ScanDown:
             if (choice)
                 return SetChoice(f, (f.Choice ? *f.Choice : 0) + (E.Scan == ScanUp ? -1 : 1));
-            return MoveFocus(focus_ + (E.Scan == ScanUp ? -1 : 1));
+            return MoveFocus(FFocus + (E.Scan == ScanUp ? -1 : 1));
         case ScanLeft:
         case ScanRight:
             if (text) {
-                cursor_ = std::clamp(cursor_ + (E.Scan == ScanLeft ? -1 : 1), 0,
-                                     static_cast<int>(edit_.size()));
+                FCursor = std::clamp(FCursor + (E.Scan == ScanLeft ? -1 : 1), 0,
+                                     static_cast<int>(FEdit.size()));
                 return;
             }
-            return MoveFocus(focus_ + (E.Scan == ScanLeft ? -1 : 1));
+            return MoveFocus(FFocus + (E.Scan == ScanLeft ? -1 : 1));
         case ScanHome:
             if (text)
-                cursor_ = 0;
+                FCursor = 0;
             return;
         case ScanEnd:
             if (text)
-                cursor_ = static_cast<int>(edit_.size());
+                FCursor = static_cast<int>(FEdit.size());
             return;
         case ScanBackspace:
-            if (text && cursor_ > 0)
-                edit_.erase(--cursor_, 1);
+            if (text && FCursor > 0)
+                FEdit.erase(--FCursor, 1);
             return;
         case ScanDelete:
-            if (text && cursor_ < static_cast<int>(edit_.size()))
-                edit_.erase(cursor_, 1);
+            if (text && FCursor < static_cast<int>(FEdit.size()))
+                FEdit.erase(FCursor, 1);
             return;
         default: break;
         }
@@ -347,40 +347,40 @@ private:
         if (F.Kind == RtFieldKind::Text) {
             const std::size_t max =
                 F.Text ? F.Text->MaxLength() : static_cast<std::size_t>(F.Width);
-            if (edit_.size() >= max)
+            if (FEdit.size() >= max)
                 return;  // a key past the maximum length is refused
-            edit_.insert(edit_.begin() + cursor_++, static_cast<char>(C));
+            FEdit.insert(FEdit.begin() + FCursor++, static_cast<char>(C));
         } else if (F.Kind == RtFieldKind::Choice) {
             if (C >= '1' && C <= '9')
                 SetChoice(F, C - '0');
         } else if (C == ' ') {
-            Choose(order_[focus_]);
+            Choose(FOrder[FFocus]);
         }
     }
 
     // A button is chosen when the left button is let go over the button it went down on.
     void Release(int X, int Y)
     {
-        const int armed = armed_;
-        armed_ = -1;
-        if (armed >= 0 && HitBox(form_.Fields[armed]).Contains(X, Y))
+        const int armed = FArmed;
+        FArmed = -1;
+        if (armed >= 0 && HitBox(FForm.Fields[armed]).Contains(X, Y))
             Choose(armed);
     }
 
     TPixelBox HitBox(const RtField& F) const
     {
-        return F.Kind == RtFieldKind::Text ? TextFrame(form_, F) : FieldBox(form_, F);
+        return F.Kind == RtFieldKind::Text ? TextFrame(FForm, F) : FieldBox(FForm, F);
     }
 
     void Press(int X, int Y)
     {
-        armed_ = -1;
-        for (int k = 0; k < static_cast<int>(order_.size()); ++k) {
-            RtField& f = form_.Fields[order_[k]];
+        FArmed = -1;
+        for (int k = 0; k < static_cast<int>(FOrder.size()); ++k) {
+            RtField& f = FForm.Fields[FOrder[k]];
             if (f.Kind == RtFieldKind::Choice) {
                 for (int n = 1; n <= f.ChoiceCount; ++n)
-                    if (ChoiceBox(form_, f, n).Contains(X, Y)) {
-                        if (k != focus_)
+                    if (ChoiceBox(FForm, f, n).Contains(X, Y)) {
+                        if (k != FFocus)
                             MoveFocus(k);
                         return SetChoice(f, n);
                     }
@@ -389,27 +389,27 @@ private:
             if (!HitBox(f).Contains(X, Y))
                 continue;
             if (f.Kind == RtFieldKind::Text) {
-                if (k != focus_)
+                if (k != FFocus)
                     MoveFocus(k);
-                cursor_ = std::clamp((X - 8 * CellColumn(form_, f)) / 8, 0,
-                                     static_cast<int>(edit_.size()));
+                FCursor = std::clamp((X - 8 * CellColumn(FForm, f)) / 8, 0,
+                                     static_cast<int>(FEdit.size()));
                 return;
             }
-            armed_ = order_[k];
+            FArmed = FOrder[k];
             return;
         }
     }
 
-    RtForm& form_;
-    int mode_;
-    RtObjectRef& result_;
-    std::vector<int> order_;  // selectable fields in reading order
-    int focus_ = 0;           // index into order_
-    std::string original_, edit_;
-    int cursor_ = 0;
-    FocusFrame frame_;
-    int armed_ = -1;  // the button the mouse went down on
-    bool done_ = false;
+    RtForm& FForm;
+    int FMode;
+    RtObjectRef& FResult;
+    std::vector<int> FOrder;  // selectable fields in reading order
+    int FFocus = 0;           // index into FOrder
+    std::string FOriginal, FEdit;
+    int FCursor = 0;
+    FocusFrame FFrame;
+    int FArmed = -1;  // the button the mouse went down on
+    bool FDone = false;
 };
 
 }  // namespace

@@ -39,39 +39,39 @@ TInputEvent MouseRelease(int x, int y) { return Mouse(TInputKind::MouseRelease, 
 
 TScriptedInput& TScriptedInput::Add(const TInputEvent& event)
 {
-    Events.push_back(event);
+    FEvents.push_back(event);
     return *this;
 }
 
 TScriptedInput& TScriptedInput::Type(const std::string& text)
 {
     for (char c : text)
-        Events.push_back(KeyChar(c));
+        FEvents.push_back(KeyChar(c));
     return *this;
 }
 
 TScriptedInput& TScriptedInput::Click(int x, int y)
 {
-    Events.push_back(MousePress(x, y));
-    Events.push_back(MouseRelease(x, y));
+    FEvents.push_back(MousePress(x, y));
+    FEvents.push_back(MouseRelease(x, y));
     return *this;
 }
 
 TInputEvent TScriptedInput::WaitEvent()
 {
-    if (Events.empty())
+    if (FEvents.empty())
         throw TInputExhausted(
-            "scripted input ran out after " + std::to_string(Taken) +
+            "scripted input ran out after " + std::to_string(FTaken) +
             " events: the code under test waited for more input than the script holds");
-    TInputEvent e = Events.front();
-    Events.pop_front();
-    ++Taken;
+    TInputEvent e = FEvents.front();
+    FEvents.pop_front();
+    ++FTaken;
     return e;
 }
 
 bool TScriptedInput::PollEvent(TInputEvent& event)
 {
-    if (Events.empty())
+    if (FEvents.empty())
         return false;
     event = WaitEvent();
     return true;

@@ -73,17 +73,17 @@ public:
 class TScriptedInput : public TInputSource {
 public:
     TScriptedInput() = default;
-    TScriptedInput(std::initializer_list<TInputEvent> events) : Events(events) {}
+    TScriptedInput(std::initializer_list<TInputEvent> events) : FEvents(events) {}
     TScriptedInput& Add(const TInputEvent& event);
     TScriptedInput& Type(const std::string& text);  // one KeyChar per character
     TScriptedInput& Click(int x, int y);            // press and release
     TInputEvent WaitEvent() override;               // throws TInputExhausted when empty
     bool PollEvent(TInputEvent& event) override;
-    size_t Remaining() const { return Events.size(); }
+    size_t Remaining() const { return FEvents.size(); }
 
 private:
-    std::deque<TInputEvent> Events;
-    size_t Taken = 0;
+    std::deque<TInputEvent> FEvents;
+    size_t FTaken = 0;
 };
 
 // The machine's present input source (none at start: a wait on Input() then throws

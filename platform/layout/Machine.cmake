@@ -2,6 +2,7 @@
 # and input (free of Qt), and the Qt presenter that shows it.
 add_library(layout_machine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Primitives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dispatcher.cpp

@@ -28,7 +28,7 @@ void TScreen::Fill(const TPixelBox& box, uint8_t index)
         std::fill(Row(y) + x0, Row(y) + x1 + 1, static_cast<uint8_t>(index & 15));
 }
 
-void TScreen::Clear(uint8_t index) { Pixels.fill(index & 15); }
+void TScreen::Clear(uint8_t index) { FPixels.fill(index & 15); }
 
 // The EGA's default palette registers: the sixteen CGA colours, brown through 14h.
 static constexpr std::array<uint8_t, 16> DefaultRegisters = {
@@ -36,7 +36,7 @@ static constexpr std::array<uint8_t, 16> DefaultRegisters = {
 
 TPalette::TPalette() { Reset(); }
 
-void TPalette::Reset() { Registers = DefaultRegisters; }
+void TPalette::Reset() { FRegisters = DefaultRegisters; }
 
 uint32_t TPalette::EgaRgb(uint8_t value)
 {
@@ -47,7 +47,7 @@ uint32_t TPalette::EgaRgb(uint8_t value)
     return 0xFF000000u | (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
 }
 
-uint32_t TPalette::Rgb(int index) const { return EgaRgb(Registers[index & 15]); }
+uint32_t TPalette::Rgb(int index) const { return EgaRgb(FRegisters[index & 15]); }
 
 TScreen& Screen()
 {

@@ -1,5 +1,6 @@
 #pragma once
 // The emulated display: 640 x 480 pixels of 16 colour indices, 80 x 60 cells of 8 x 8.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,15 @@ struct TPixelBox {
     bool Contains(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
 
+// Every pixel of the screen.
+constexpr TPixelBox ScreenBox{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+
+// The pixels two boxes share (an empty box where they do not meet).
+inline TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b)
+{
+    return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
+}
+
 class TScreen {
 public:
     TScreen();
@@ -30,13 +40,16 @@ public:
     void Fill(const TPixelBox& box, uint8_t index);
     void Clear(uint8_t index);
 
-    const uint8_t* Data() const { return Pixels.data(); }
-    uint8_t* Data() { return Pixels.data(); }
-    uint8_t* Row(int y) { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
-    const uint8_t* Row(int y) const { return Pixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Data() const { return FPixels.data(); }
+    uint8_t* Data() { return FPixels.data(); }
+    uint8_t* Row(int y) { return FPixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    const uint8_t* Row(int y) const
+    {
+        return FPixels.data() + static_cast<size_t>(y) * ScreenWidth;
+    }
 
 private:
-    std::array<uint8_t, ScreenWidth * ScreenHeight> Pixels;
+    std::array<uint8_t, ScreenWidth * ScreenHeight> FPixels;
 };
 
 // The attribute controller's sixteen palette registers: index -> 6-bit EGA colour (--rgbRGB).
@@ -44,15 +57,15 @@ class TPalette {
 public:
     TPalette();
     void Reset();  // the default 16-colour palette
-    uint8_t Register(int index) const { return Registers[index & 15]; }
-    void SetRegister(int index, uint8_t value) { Registers[index & 15] = value & 0x3F; }
+    uint8_t Register(int index) const { return FRegisters[index & 15]; }
+    void SetRegister(int index, uint8_t value) { FRegisters[index & 15] = value & 0x3F; }
     // 0xFFRRGGBB of a colour index through the present registers.
     uint32_t Rgb(int index) const;
     // 0xFFRRGGBB of a 6-bit EGA colour value.
     static uint32_t EgaRgb(uint8_t value);
 
 private:
-    std::array<uint8_t, 16> Registers;
+    std::array<uint8_t, 16> FRegisters;
 };
 
 // The machine's one screen and palette.

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <cerrno>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -70,17 +69,6 @@ bool PlatformStarts(int argc, char** argv)
         if (errno != EINTR)
             return true;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// An application made here lives to the end of the process: destroying it among the static
-// destructors would outlive Qt's own thread storage.
-void EnsureApplication(int& argc, char** argv)
-{
-    if (QCoreApplication::instance())
-        return;
-    if (!CanOpenDisplay(argc, argv))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QApplication(argc, argv);
 }
 
 // One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
@@ -149,7 +137,7 @@ uint8_t Cp437Of(char32_t code)
 
 class TMachineWidget final : public QWidget, public TInputSource {
 public:
-    TMachineWidget() : Image(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
+    TMachineWidget() : FImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
     {
         setWindowTitle("Ambrith");
         setFocusPolicy(Qt::StrongFocus);
@@ -165,17 +153,17 @@ public:
 
     TInputEvent WaitEvent() override
     {
-        while (Queue.empty()) {
-            if (Closed)
+        while (FQueue.empty()) {
+            if (FClosed)
                 throw TMachineClosed("the machine's window was closed");
             update();
             QEventLoop loop;
-            Loop = &loop;
+            FLoop = &loop;
             loop.exec();
-            Loop = nullptr;
+            FLoop = nullptr;
         }
-        TInputEvent event = Queue.front();
-        Queue.pop_front();
+        TInputEvent event = FQueue.front();
+        FQueue.pop_front();
         return event;
     }
 
@@ -183,21 +171,21 @@ public:
     {
         update();
         QCoreApplication::processEvents();
-        if (Queue.empty())
+        if (FQueue.empty())
             return false;
-        event = Queue.front();
-        Queue.pop_front();
+        event = FQueue.front();
+        FQueue.pop_front();
         return true;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(Image.bits()),
-                      Image.bytesPerLine() / 4);
+        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
+                      FImage.bytesPerLine() / 4);
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
-        painter.drawImage(Placement(), Image);
+        painter.drawImage(Placement(), FImage);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -231,9 +219,9 @@ protected:
 
     void closeEvent(QCloseEvent* e) override
     {
-        Closed = true;
-        if (Loop)
-            Loop->quit();
+        FClosed = true;
+        if (FLoop)
+            FLoop->quit();
         e->accept();
     }
 
@@ -248,9 +236,9 @@ private:
 
     void Push(const TInputEvent& event)
     {
-        Queue.push_back(event);
-        if (Loop)
-            Loop->quit();
+        FQueue.push_back(event);
+        if (FLoop)
+            FLoop->quit();
     }
 
     void PushMouse(TInputKind kind, QMouseEvent* e)
@@ -271,10 +259,10 @@ private:
         Push(event);
     }
 
-    QImage Image;
-    std::deque<TInputEvent> Queue;
-    QEventLoop* Loop = nullptr;
-    bool Closed = false;
+    QImage FImage;
+    std::deque<TInputEvent> FQueue;
+    QEventLoop* FLoop = nullptr;
+    bool FClosed = false;
 };
 
 std::unique_ptr<TMachineWidget>& Window()
@@ -292,18 +280,24 @@ bool CanOpenDisplay(int argc, char** argv)
     return PlatformStarts(argc, argv);
 }
 
-bool StartMachineWindow(int& argc, char** argv)
+class TMachineApplication::TQtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+};
+
+TMachineApplication::TMachineApplication(int& argc, char** argv)
+    : FApplication(std::make_unique<TQtApplication>(argc, argv))
 {
-    if (!QCoreApplication::instance()) {
-        if (!CanOpenDisplay(argc, argv))
-            return false;
-        new QApplication(argc, argv);  // lives to the end of the process (EnsureApplication)
-    }
+}
+
+TMachineApplication::~TMachineApplication() = default;
+
+void StartMachineWindow()
+{
     LoadDriverFonts();
     Window() = std::make_unique<TMachineWidget>();
     Window()->show();
     SetInputSource(Window().get());
-    return true;
 }
 
 void StopMachineWindow()
@@ -322,10 +316,6 @@ void RefreshMachineWindow()
 
 void LoadDriverFonts()
 {
-    static int argc = 1;
-    static char name[] = "machine";
-    static char* argv[] = {name, nullptr};
-    EnsureApplication(argc, argv);
     for (const TFontName& font : DriverFontNames) {
         const TFontSource& source = FontSources.at(font.Name);
         QStringList families =

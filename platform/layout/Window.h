@@ -1,6 +1,7 @@
 #pragma once
 // The presenter: a window that shows the emulated screen and feeds its keys and mouse, the
 // driver's fonts rendered at start, and a PNG dump of the screen. No Qt type in this interface.
+#include <memory>
 #include <string>
 
 // Whether a display can be opened at all (a window system, or Qt's offscreen platform), with
@@ -8,16 +9,30 @@
 // a child process. The built-in driver needs nothing else; nothing is searched for or started.
 bool CanOpenDisplay(int argc, char** argv);
 
-// Creates the Qt application if there is none, renders the driver's fonts, opens the window and
-// makes it the machine's input source. False when no display can be opened.
-bool StartMachineWindow(int& argc, char** argv);
+// The Qt application that the window and the fonts need. The program's entry makes it, once a
+// display can be opened, and it lives to the entry's end; argc must outlive it.
+class TMachineApplication {
+public:
+    TMachineApplication(int& argc, char** argv);
+    ~TMachineApplication();
+    TMachineApplication(const TMachineApplication&) = delete;
+    TMachineApplication& operator=(const TMachineApplication&) = delete;
+
+private:
+    class TQtApplication;
+    std::unique_ptr<TQtApplication> FApplication;
+};
+
+// Renders the driver's fonts, opens the window and makes it the machine's input source (needs
+// the application).
+void StartMachineWindow();
 // Closes the window; the input source is reset to none.
 void StopMachineWindow();
 // Shows the screen as it is now (the window also repaints while it waits for input).
 void RefreshMachineWindow();
 
-// Renders the eight named fonts into the driver's faces (needs a Qt GUI application; creates a
-// headless one if none exists). Deterministic: fixed font files, no antialiasing.
+// Renders the eight named fonts into the driver's faces (needs a Qt GUI application).
+// Deterministic: fixed font files, no antialiasing.
 void LoadDriverFonts();
 
 // Writes the screen through the palette to a PNG file; works headless.

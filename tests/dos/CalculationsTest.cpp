@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dos/Colours.h"
 #include "dos/RangeWarnings.h"
 #include "dos/Results.h"
 
@@ -158,7 +159,7 @@ TEST_F(Calculations, DispatchRunsOneCalculationWithItsStatusLine)
         WithPopups(0, DispatchRecalculation);
         EXPECT_EQ(StatusLines(), c.Lines) << c.Kind;
         EXPECT_EQ(Count(SvcButtonBar, {17, 9}), c.FormRedraws) << c.Kind;  // RECALCULATE at (8, 9)
-        EXPECT_EQ(ColourAt(SvcText), c.Kind ? 13 - 1 : -2);
+        EXPECT_EQ(ColourAt(SvcText), c.Kind ? ColourIndex(13) : -2);
     }
     // Kind 4: C from the frequency, then the resistors from the duty cycle; the duty
     // cycle's line replaces the frequency's.
@@ -230,7 +231,7 @@ TEST_F(ResultsPanel, TimesInTheUnitOfTheOnTime)
         EXPECT_EQ(OffTimeUs, c.Off);
         EXPECT_EQ(Count(SvcRectangle, {99, 254, 220, 265}), 1);
         EXPECT_EQ(Count(SvcRectangle, {99, 270, 220, 281}), 1);
-        EXPECT_EQ(DrvGetColor(), 1 - 1);
+        EXPECT_EQ(DrvGetColor(), ColourIndex(1));
     }
 }
 

@@ -2,6 +2,7 @@
 // product and the frequency range, each with its popup and its put-back or clamp.
 #include "tests/dos/ParameterSetFixture.h"
 
+#include "dos/Colours.h"
 #include "dos/EntryChecks.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(EntryChecks, MinusSignsArePutBack)
             EXPECT_TRUE(StartsWith(PopupTexts()[0], c.Popup)) << c.Typed;
             EXPECT_EQ(Count(SvcTitledWindow), 1);
         }
-        EXPECT_EQ(DrvGetColor(), 1 - 1);
+        EXPECT_EQ(DrvGetColor(), ColourIndex(1));
     }
     EXPECT_DOUBLE_EQ(RealFrequency, 100);
 }
@@ -90,8 +91,8 @@ TEST_F(EntryChecks, TwoMinusSignsTwoPopupsInTurn)
     TypeRB("-1");
     WithPopups(2, ValidateEntries);
     EXPECT_EQ(Count(SvcTitledWindow, {0, 7, 27, 17, 70}), 2);
-    EXPECT_EQ(ColourAt(SvcTitledWindow, 0), 6 - 1);
-    EXPECT_EQ(ColourAt(SvcTitledWindow, 1), 5 - 1);
+    EXPECT_EQ(ColourAt(SvcTitledWindow, 0), ColourIndex(6));
+    EXPECT_EQ(ColourAt(SvcTitledWindow, 1), ColourIndex(5));
     EXPECT_EQ(TextRA.str(), "1");
     EXPECT_EQ(TextRB.str(), "1");
     EXPECT_DOUBLE_EQ(RealRA, 1);
@@ -196,9 +197,9 @@ TEST_F(EntryChecks, DutyCycleRange)
         EXPECT_EQ(TextDutyCycle.str(), c.Refused ? "66.6666" : c.Typed);
         if (c.Refused) {
             EXPECT_EQ(RealDutyCycle, DutyBeforeEdit);  // the value from before the form run
-            EXPECT_EQ(ColourAt(SvcTitledWindow), 2 - 1);
+            EXPECT_EQ(ColourAt(SvcTitledWindow), ColourIndex(2));
         }
-        EXPECT_EQ(DrvGetColor(), 1 - 1);
+        EXPECT_EQ(DrvGetColor(), ColourIndex(1));
     }
 }
 
@@ -252,7 +253,7 @@ TEST_F(EntryChecks, FrequencyRange)
                 if (d.Service == SvcTitledWindow) {
                     EXPECT_EQ(d.Text, c.Title);
                 }
-            EXPECT_EQ(ColourAt(SvcTitledWindow), 10 - 1);
+            EXPECT_EQ(ColourAt(SvcTitledWindow), ColourIndex(10));
             EXPECT_EQ(Count(SvcClearCells, {16, 0, 28, 9}), 1);
         }
     }
@@ -267,7 +268,7 @@ TEST_F(EntryChecks, LookOfAnEntryErrorAndALimitPopup)
     WithPopups(1, CheckEnteredResistors, "check_rb_low_");
     ASSERT_EQ(PopupShots().size(), 2u);
     // The entry error: its frame in colour 6, its text and the subscript in colour 5.
-    EXPECT_EQ(ShotPixel(0, 8 * 27, 8 * 7), 6 - 1);
+    EXPECT_EQ(ShotPixel(0, 8 * 27, 8 * 7), ColourIndex(6));
     auto inked = [](int Shot, int X0, int Y0, int X1, int Y1, int Index) {
         for (int y = Y0; y <= Y1; ++y)
             for (int x = X0; x <= X1; ++x)
@@ -275,12 +276,12 @@ TEST_F(EntryChecks, LookOfAnEntryErrorAndALimitPopup)
                     return true;
         return false;
     };
-    EXPECT_TRUE(inked(0, 8 * 28, 8 * 10, 8 * 66, 8 * 10 + 7, 5 - 1));
-    EXPECT_TRUE(inked(0, 8 * 29, 84, 8 * 29 + 7, 95, 5 - 1));
-    EXPECT_FALSE(inked(0, 8 * 31, 8 * 11, 8 * 66, 8 * 11 + 7, 5 - 1));  // the empty line
+    EXPECT_TRUE(inked(0, 8 * 28, 8 * 10, 8 * 66, 8 * 10 + 7, ColourIndex(5)));
+    EXPECT_TRUE(inked(0, 8 * 29, 84, 8 * 29 + 7, 95, ColourIndex(5)));
+    EXPECT_FALSE(inked(0, 8 * 31, 8 * 11, 8 * 66, 8 * 11 + 7, ColourIndex(5)));  // the empty line
     // The RB limit: a block popup over rows 18 to 30, its text from row 19.
-    EXPECT_TRUE(
-        inked(1, 8 * 41, 8 * 19, 8 * 76, 8 * 19 + 7, 1 - 1));  // colour 1, left by ValidateEntries
+    EXPECT_TRUE(inked(1, 8 * 41, 8 * 19, 8 * 76, 8 * 19 + 7,
+                      ColourIndex(1)));  // colour 1, left by ValidateEntries
 }
 
 }  // namespace

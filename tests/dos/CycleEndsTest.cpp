@@ -29,28 +29,6 @@ void RecordAndPass(TDriverCall& Call)
     NextHandler(Call);
 }
 
-// The first text drawn after each popup saved the screen.
-std::vector<std::string> PopupsBetween(std::size_t From, std::size_t To)
-{
-    std::vector<std::string> texts;
-    bool open = false;
-    for (std::size_t i = From; i < To; ++i) {
-        const TDrawn& c = DrawnCalls()[i];
-        if (c.Service == SvcSaveArea || c.Service == SvcSaveBlock)
-            open = true;
-        else if (open && c.Service == SvcTextBlock) {
-            texts.push_back(c.Text);
-            open = false;
-        }
-    }
-    return texts;
-}
-
-bool StartsWith(const std::string& S, const char* Prefix)
-{
-    return S.compare(0, std::strlen(Prefix), Prefix) == 0;
-}
-
 // The entries of form userinput as the user reaches them: a click into the text, End, and
 // every character taken back before the new text is typed.
 struct Entry {
@@ -81,7 +59,7 @@ protected:
     void TearDown() override
     {
         SetInputSource(nullptr);
-        ResetInterruptVectors();
+        InstallDriver();
     }
 };
 
@@ -132,7 +110,7 @@ TEST_F(CycleEndsThroughTheProgram, ADutyCycleCutTo50KeepsItsValueThroughARestore
     EXPECT_EQ(script.Remaining(), 0u);
     ASSERT_EQ(marks.size(), std::size(steps) + 1);
     for (std::size_t i = 0; i < std::size(steps); ++i) {
-        const auto popups = PopupsBetween(marks[i], marks[i + 1]);
+        const auto popups = PopupTextsBetween(marks[i], marks[i + 1]);
         const auto& expected = steps[i].Popups;
         ASSERT_EQ(popups.size(), expected.size()) << "step " << i + 1;
         for (std::size_t k = 0; k < expected.size(); ++k)
@@ -186,14 +164,14 @@ class BoundedReady : public TInputSource {
 public:
     TInputEvent WaitEvent() override
     {
-        if (++presses_ > 40)
+        if (++FPresses > 40)
             throw TInputExhausted("the cycle keeps asking for READY");
         return KeyEnter();
     }
     bool PollEvent(TInputEvent&) override { return false; }
 
 private:
-    int presses_ = 0;
+    int FPresses = 0;
 };
 
 // The entries' texts and values and the two times, the values by their bits.

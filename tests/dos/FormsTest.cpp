@@ -24,14 +24,14 @@ protected:
 
     void Run(RtForm& Form, int Mode, RtObjectRef& Result, TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         RtRunForm(Form, Mode, Result);
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(ProgramForms, UserinputStartsOnTheLastButtonAndEscapeDoesNotEndIt)
@@ -47,13 +47,13 @@ TEST_F(ProgramForms, UserinputStartsOnTheLastButtonAndEscapeDoesNotEndIt)
 TEST_F(ProgramForms, UserinputButtonsSitWhereTheFormPutsThem)
 {
     const struct {
-        int x, y;
-        RtObjectRef button;
+        int X, Y;
+        RtObjectRef Button;
     } clicks[] = {{72, 136, Recalculate}, {175, 175, UserOption}, {100, 190, Quit}};
     for (const auto& c : clicks) {
         RtObjectRef choice;
-        Run(FormUserinput, RtFormEntry, choice, TScriptedInput().Click(c.x, c.y));
-        EXPECT_EQ(choice, c.button) << c.x << ", " << c.y;
+        Run(FormUserinput, RtFormEntry, choice, TScriptedInput().Click(c.X, c.Y));
+        EXPECT_EQ(choice, c.Button) << c.X << ", " << c.Y;
     }
 }
 

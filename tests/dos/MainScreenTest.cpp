@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/MainScreen.h"
 #include "dos/Parameters.h"
@@ -11,25 +12,21 @@
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
 // Driver indices of the program colours the main screen uses.
-constexpr uint8_t Inside = 1 - 1, Label = 2 - 1, Shadow = 8 - 1, Wiring = 5 - 1, Chip = 13 - 1;
+constexpr uint8_t Inside = ColourIndex(1), Label = ColourIndex(2), Shadow = ColourIndex(8),
+                  Wiring = ColourIndex(5), Chip = ColourIndex(13);
 constexpr uint8_t Empty = BackgroundIndex;
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public MainWindowTest {
 protected:
-    static void SetUpTestSuite() { LoadDriverFonts(); }
     // The main window as the program opens it, then the main screen.
     void SetUp() override
     {
-        ResetMachine();
-        ASSERT_TRUE(RtStartup());
-        DrvSetColor(16 - 1);
-        const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
-        RtPushOrigin(main);
-        DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");
+        MainWindowTest::SetUp();
         ClearDriverLog();
         DrawMainScreen();
     }
@@ -45,9 +42,9 @@ protected:
 };
 
 struct PixelCase {
-    int x, y;
-    uint8_t index;
-    const char* what;
+    int X, Y;
+    uint8_t Index;
+    const char* What;
 };
 
 TEST_F(MainScreenTest, WiresPartsAndCrossingsStandWhereDrawn)
@@ -95,8 +92,8 @@ TEST_F(MainScreenTest, WiresPartsAndCrossingsStandWhereDrawn)
         {334, 80, Wiring, "probe wire"},
     };
     for (const PixelCase& c : cases)
-        EXPECT_EQ(Screen().Pixel(c.x, c.y), c.index)
-            << c.what << " at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(Screen().Pixel(c.X, c.Y), c.Index)
+            << c.What << " at (" << c.X << ", " << c.Y << ")";
     // Left half of the pin 7 hop stays.
     EXPECT_GT(Count(Inside, 392, 192, 394, 197), 0);
 }
@@ -126,8 +123,8 @@ TEST_F(MainScreenTest, TheHeaderFaceIsClippedAndItsShadowIsNot)
 TEST_F(MainScreenTest, HeaderStepsComeFirstInTheirOrder)
 {
     struct Step {
-        uint8_t service;
-        std::vector<int32_t> args;
+        uint8_t Service;
+        std::vector<int32_t> Args;
     };
     const Step steps[] = {
         {SvcSetColor, {Shadow}},
@@ -146,10 +143,10 @@ TEST_F(MainScreenTest, HeaderStepsComeFirstInTheirOrder)
     const auto& log = DriverLog();
     size_t at = 0;
     for (const Step& s : steps) {
-        while (at < log.size() && !(log[at].Service == s.service &&
-                                    std::equal(s.args.begin(), s.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == s.Service &&
+                                    std::equal(s.Args.begin(), s.Args.end(), log[at].Args.begin())))
             ++at;
-        ASSERT_LT(at, log.size()) << "service " << int(s.service);
+        ASSERT_LT(at, log.size()) << "service " << int(s.Service);
         ++at;
     }
 }

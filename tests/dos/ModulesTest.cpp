@@ -76,12 +76,12 @@ protected:
 TEST(TextSearch, FindTextGivesTheLeftmostMatchAtOrAfterTheStart)
 {
     const struct {
-        const char* text;
-        int start;
-        const char* pattern;
-        int mode;
-        uint8_t status;
-        uint16_t found;
+        const char* Text;
+        int Start;
+        const char* Pattern;
+        int Mode;
+        uint8_t Status;
+        uint16_t Found;
     } cases[] = {
         {"a-b", 1, "-", 1, 1, 2},
         {"12.5", 1, "-", 1, 2, 0},
@@ -98,9 +98,9 @@ TEST(TextSearch, FindTextGivesTheLeftmostMatchAtOrAfterTheStart)
     for (const auto& c : cases) {
         uint8_t status = 0;
         uint16_t found = 99;
-        FindTextEntry0(c.text, c.start, c.pattern, c.mode, status, found);
-        EXPECT_EQ(status, c.status) << c.text << " / " << c.pattern;
-        EXPECT_EQ(found, c.found) << c.text << " / " << c.pattern;
+        FindTextEntry0(c.Text, c.Start, c.Pattern, c.Mode, status, found);
+        EXPECT_EQ(status, c.Status) << c.Text << " / " << c.Pattern;
+        EXPECT_EQ(found, c.Found) << c.Text << " / " << c.Pattern;
     }
     uint8_t status = 0;
     uint16_t found = 99;
@@ -113,12 +113,12 @@ TEST(TextSearch, InsertTextCopiesOverTheTarget)
 {
     const std::string blanks77(77, ' ');
     const struct {
-        const char* source;
-        int sourcePosition;
-        const char* target;
-        int targetPosition, count;
-        std::string result;
-        uint8_t status;
+        const char* Source;
+        int SourcePosition;
+        const char* Target;
+        int TargetPosition, Count;
+        std::string Result;
+        uint8_t Status;
     } cases[] = {
         {"-5", 1, "", 1, 1, "-", 1},
         {"", 1, "keep", 1, 1, "keep", 3},    // empty source
@@ -135,11 +135,11 @@ TEST(TextSearch, InsertTextCopiesOverTheTarget)
     };
     for (const auto& c : cases) {
         RtText target;
-        target = c.target;
+        target = c.Target;
         uint8_t status = 0;
-        InsertTextEntry0(c.source, c.sourcePosition, target, c.targetPosition, c.count, status);
-        EXPECT_EQ(target.str(), c.result) << c.source << " -> " << c.target;
-        EXPECT_EQ(status, c.status) << c.source << " -> " << c.target;
+        InsertTextEntry0(c.Source, c.SourcePosition, target, c.TargetPosition, c.Count, status);
+        EXPECT_EQ(target.str(), c.Result) << c.Source << " -> " << c.Target;
+        EXPECT_EQ(status, c.Status) << c.Source << " -> " << c.Target;
     }
 }
 
@@ -181,14 +181,14 @@ TEST_F(Modules, PaletteEntriesCallTheDriverWithColourNumbersMoved)
     EXPECT_EQ(driver[7], 15);
 
     const struct {
-        int number, c8h;
+        int Number, C8h;
     } c8h[] = {{1, 14}, {16, 15}, {5, 10}};
     for (const auto& c : c8h) {
-        PaletteControlEntry0Fh(c.number);
-        EXPECT_EQ(DrvServiceC8h(0x80), c.c8h) << c.number;
+        PaletteControlEntry0Fh(c.Number);
+        EXPECT_EQ(DrvServiceC8h(0x80), c.C8h) << c.Number;
         uint8_t back = 0;
         PaletteControlEntry15h(back);
-        EXPECT_EQ(back, c.number % 16 == 0 ? 0 : c.number) << c.number;  // 16 reads back as 0
+        EXPECT_EQ(back, c.Number % 16 == 0 ? 0 : c.Number) << c.Number;  // 16 reads back as 0
     }
     PaletteControlEntry0Ch(9);
     EXPECT_EQ(DrvServiceC7h(0x80), 8);
@@ -406,8 +406,8 @@ TEST_F(Modules, ColoursAreRenewedBySecondInstallAndStyleTwoHasNoBorder)
 TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesTheCaption)
 {
     const struct {
-        int adapter;
-        TBankedVideoMemory& memory;
+        int Adapter;
+        TBankedVideoMemory& Memory;
         uint32_t (*address)(int y, int column);
     } adapters[] = {
         {0, CgaMemory(), [](int y, int c) { return uint32_t(y / 2 * 80 + c + (y % 2) * 0x2000); }},
@@ -415,16 +415,16 @@ TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesThe
          [](int y, int c) { return uint32_t(y / 4 * 90 + c + 5 + (y % 4) * 0x2000); }},
     };
     for (const auto& a : adapters) {
-        Spy.Adapter = a.adapter;
+        Spy.Adapter = a.Adapter;
         InstallWithProgramColours();
         Spy.Calls.clear();
         DrvButtonBar(2, 3, 2, "OK", 0);
         // Left cap top: a black border row, then the lit rows.
-        EXPECT_EQ(a.memory.Read(a.address(16, 3)), 0x00) << a.adapter;
-        EXPECT_EQ(a.memory.Read(a.address(17, 3)), 0x7F) << a.adapter;
-        EXPECT_EQ(a.memory.Read(a.address(17, 4)), 0xFF) << a.adapter;  // middle top
-        EXPECT_EQ(a.memory.Read(a.address(31, 6)), 0x00)
-            << a.adapter;  // right cap bottom, last row
+        EXPECT_EQ(a.Memory.Read(a.address(16, 3)), 0x00) << a.Adapter;
+        EXPECT_EQ(a.Memory.Read(a.address(17, 3)), 0x7F) << a.Adapter;
+        EXPECT_EQ(a.Memory.Read(a.address(17, 4)), 0xFF) << a.Adapter;  // middle top
+        EXPECT_EQ(a.Memory.Read(a.address(31, 6)), 0x00)
+            << a.Adapter;  // right cap bottom, last row
         bool caption = false;
         for (const TDriverCall& c : Spy.Calls)
             if (c.Service == SvcService15h) {
@@ -433,8 +433,8 @@ TEST_F(Modules, OnCgaAndHerculesTheGlyphBytesGoToTheirBanksAndTheDriverWritesThe
                           (std::vector<int32_t>{3, 4, 0, 0x140}));
                 EXPECT_STREQ(c.Text, "OK");
             }
-        EXPECT_TRUE(caption) << a.adapter;
-        EXPECT_EQ(Screen().Pixel(3 * 8, 2 * 8), BackgroundIndex) << a.adapter;  // no VGA drawing
+        EXPECT_TRUE(caption) << a.Adapter;
+        EXPECT_EQ(Screen().Pixel(3 * 8, 2 * 8), BackgroundIndex) << a.Adapter;  // no VGA drawing
         ButtonGlyphsEntry3();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Options.h"
 #include "dos/Popups.h"
@@ -11,6 +12,7 @@
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 #include "tests/dos/PageTestSupport.h"
 
 namespace {
@@ -27,7 +29,7 @@ std::vector<std::string> TitledWindows()
     for (const TDriverLogEntry& e : DriverLog()) {
         if (e.Service != SvcTitledWindow)
             continue;
-        const auto p = std::find_if(std::begin(Popups), std::end(Popups), [&](const PopupSpec& s) {
+        const auto p = std::find_if(std::begin(Popups), std::end(Popups), [&](const Popup& s) {
             return s.Kind == PopupKind::Framed && s.Top == e.Args[1] && s.Left == e.Args[2] &&
                    s.Bottom == e.Args[3] && s.Right == e.Args[4];
         });
@@ -41,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         // Something under every popup, so that a restore that misses a cell shows.
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x)
@@ -103,8 +105,9 @@ TEST_F(OptionsTest, ColorsHandsOverToTheColourChoiceAndRedrawsTheScope)
     EXPECT_EQ(TitledWindows(), (std::vector<std::string>{" USER OPTIONS ", " COLOR SELECT "}));
     EXPECT_EQ(ScopeBackColor, 5);
     SaveScreenPng(LOOK_PNG_DIR "/ambrith_colors_scope.png");
-    EXPECT_EQ(Screen().Pixel(94, 308), 14 - 1);  // the scope's screen area in choice 5's colour
-    EXPECT_EQ(Screen().Pixel(550, 330), 14 - 1);
+    EXPECT_EQ(Screen().Pixel(94, 308),
+              ColourIndex(14));  // the scope's screen area in choice 5's colour
+    EXPECT_EQ(Screen().Pixel(550, 330), ColourIndex(14));
 }
 
 TEST_F(OptionsTest, TheMenuStartsOnTheButtonChosenLastTime)
@@ -143,7 +146,7 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
         timerSubscript = Screen().Pixel(8 * 6 + 1, 8 * 5 + 1);
     });
     Run(timer);
-    EXPECT_EQ(timerSubscript, 2 - 1);  // the frame in the colour the menu left
+    EXPECT_EQ(timerSubscript, ColourIndex(2));  // the frame in the colour the menu left
 
     TScriptWithLooks suggestions({KeyDown(), KeyDown(), KeyEnter(), KeyEnter()});
     suggestions.LookBefore(3, [] { SaveScreenPng(LOOK_PNG_DIR "/ambrith_suggestions.png"); });
@@ -156,7 +159,7 @@ TEST_F(OptionsTest, ThePagesAsTheUserSeesThem)
         rangeSubscript = Screen().Pixel(8 * 27 + 1, 8 * 6 + 1);
     });
     Run(ranges);
-    EXPECT_EQ(rangeSubscript, 6 - 1);
+    EXPECT_EQ(rangeSubscript, ColourIndex(6));
 }
 
 // Every line of a page's window text fits the width of its window; only the timer notes run

@@ -11,28 +11,28 @@
 
 class TScriptWithLooks : public TInputSource {
 public:
-    explicit TScriptWithLooks(std::vector<TInputEvent> Events) : events_(std::move(Events)) {}
+    explicit TScriptWithLooks(std::vector<TInputEvent> Events) : FEvents(std::move(Events)) {}
     // Runs Look just before event number Index (from 0) is handed out.
     TScriptWithLooks& LookBefore(std::size_t Index, std::function<void()> Look)
     {
-        looks_[Index] = std::move(Look);
+        FLooks[Index] = std::move(Look);
         return *this;
     }
     TInputEvent WaitEvent() override
     {
-        if (const auto look = looks_.find(next_); look != looks_.end())
+        if (const auto look = FLooks.find(FNext); look != FLooks.end())
             look->second();
-        if (next_ == events_.size())
+        if (FNext == FEvents.size())
             throw TInputExhausted("script ran out");
-        return events_[next_++];
+        return FEvents[FNext++];
     }
     bool PollEvent(TInputEvent&) override { return false; }
-    std::size_t Remaining() const { return events_.size() - next_; }
+    std::size_t Remaining() const { return FEvents.size() - FNext; }
 
 private:
-    std::vector<TInputEvent> events_;
-    std::map<std::size_t, std::function<void()>> looks_;
-    std::size_t next_ = 0;
+    std::vector<TInputEvent> FEvents;
+    std::map<std::size_t, std::function<void()>> FLooks;
+    std::size_t FNext = 0;
 };
 
 // The lines of a window text: a carriage return ends a line.

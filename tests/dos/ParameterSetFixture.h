@@ -18,9 +18,11 @@
 #include "dos/TextToDecimal.h"
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/DosServices.h"
+#include "platform/layout/Driver.h"
 #include "platform/layout/Input.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 // One driver call as the hook saw it, with its text.
 struct TDrawn {
@@ -41,6 +43,29 @@ inline void RecordCall(TDriverCall& Call)
     DriverService(Call);
 }
 
+// The first text drawn after each popup opened (its save of the screen), in order, among the
+// recorded calls From to To.
+inline std::vector<std::string> PopupTextsBetween(std::size_t From, std::size_t To)
+{
+    std::vector<std::string> texts;
+    bool open = false;
+    for (std::size_t i = From; i < To; ++i) {
+        const TDrawn& c = DrawnCalls()[i];
+        if (c.Service == SvcSaveArea || c.Service == SvcSaveBlock)
+            open = true;
+        else if (open && c.Service == SvcTextBlock) {
+            texts.push_back(c.Text);
+            open = false;
+        }
+    }
+    return texts;
+}
+
+inline bool StartsWith(const std::string& S, const char* Prefix)
+{
+    return S.compare(0, std::strlen(Prefix), Prefix) == 0;
+}
+
 // The screen at each press of READY, while its popup was open.
 inline std::vector<std::vector<uint8_t>>& PopupShots()
 {
@@ -57,27 +82,27 @@ inline uint8_t ShotPixel(int Shot, int X, int Y)
 class TReadyPresser : public TInputSource {
 public:
     explicit TReadyPresser(int Limit, std::string Prefix = "")
-        : limit_(Limit), prefix_(std::move(Prefix))
+        : FLimit(Limit), FPrefix(std::move(Prefix))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (presses_ == limit_)
+        if (FPresses == FLimit)
             throw TInputExhausted("more popups than the test expects");
-        ++presses_;
+        ++FPresses;
         PopupShots().emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
-        if (!prefix_.empty())
-            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + prefix_ + std::to_string(presses_) +
+        if (!FPrefix.empty())
+            SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + FPrefix + std::to_string(FPresses) +
                           ".png");
         return KeyEnter();
     }
     bool PollEvent(TInputEvent&) override { return false; }
-    int Presses() const { return presses_; }
+    int Presses() const { return FPresses; }
 
 private:
-    int limit_;
-    std::string prefix_;
-    int presses_ = 0;
+    int FLimit;
+    std::string FPrefix;
+    int FPresses = 0;
 };
 
 class ParameterSetTest : public ::testing::Test {
@@ -85,7 +110,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         SetDefaultEntries();
         CalcFromComponents();
         SaveParameters();
@@ -98,7 +123,7 @@ protected:
     void TearDown() override
     {
         SetInputSource(nullptr);
-        ResetInterruptVectors();
+        InstallDriver();
     }
 
     // A text typed into its field: the field keeps what fits and its link converts it.
@@ -130,20 +155,10 @@ protected:
         SetInputSource(nullptr);
     }
 
-    // The first text drawn after each popup opened (its save of the screen), in order.
+    // The first text drawn after each popup opened, in order.
     static std::vector<std::string> PopupTexts()
     {
-        std::vector<std::string> texts;
-        bool open = false;
-        for (const TDrawn& c : DrawnCalls()) {
-            if (c.Service == SvcSaveArea || c.Service == SvcSaveBlock)
-                open = true;
-            else if (open && c.Service == SvcTextBlock) {
-                texts.push_back(c.Text);
-                open = false;
-            }
-        }
-        return texts;
+        return PopupTextsBetween(0, DrawnCalls().size());
     }
     // How many calls of the service began with these arguments.
     static int Count(uint8_t Service, std::initializer_list<int32_t> Args = {})
@@ -183,9 +198,5 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_TRUE(StartsWith(texts[i], Expected[i]))
                 << Label << ": popup " << i << " " << texts[i];
-    }
-    static bool StartsWith(const std::string& S, const char* Prefix)
-    {
-        return S.compare(0, std::strlen(Prefix), Prefix) == 0;
     }
 };

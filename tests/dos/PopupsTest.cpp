@@ -6,6 +6,7 @@
 #include "dos/Forms.h"
 #include "dos/Popups.h"
 #include "platform/layout/Input.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
@@ -30,16 +31,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
         Scramble();
     }
     void TearDown() override { SetInputSource(nullptr); }
 
     // One popup through all its steps; the closing form ends on the scripted input.
-    void Show(const PopupSpec& P, TScriptedInput Script)
+    void Show(const Popup& P, TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         const RtCellWindow w = OpenPopup(P);
         EXPECT_EQ(w.Top, P.Top);
         EXPECT_EQ(w.Left, P.Left);
@@ -56,17 +57,17 @@ protected:
         ClosePopup(P);
         EXPECT_EQ(RtOriginDepth(), 1);
         EXPECT_EQ(SaveBufferDepth(), 0);
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(PopupsTest, EveryPopupRestoresTheScreenUnderIt)
 {
     int framed = 0, block = 0;
-    for (const PopupSpec& p : Popups) {
+    for (const Popup& p : Popups) {
         const auto before = Snapshot();
         Show(p, {KeyEscape()});
         EXPECT_TRUE(Snapshot() == before) << p.OpenedBy;
@@ -78,7 +79,7 @@ TEST_F(PopupsTest, EveryPopupRestoresTheScreenUnderIt)
 
 TEST_F(PopupsTest, ReadyOrEscapeClosesAReadyPopup)
 {
-    const PopupSpec& p = Popups[PopupOverange];
+    const Popup& p = Popups[PopupOverange];
     WarningChoice = {};
     Show(p, {KeyEnter()});
     EXPECT_EQ(WarningChoice, Done);
@@ -92,7 +93,7 @@ TEST_F(PopupsTest, ReadyOrEscapeClosesAReadyPopup)
 
 TEST_F(PopupsTest, DrawingOutsideTheWindowStaysAfterItCloses)
 {
-    const PopupSpec& p = Popups[PopupEntryErrorComponent];
+    const Popup& p = Popups[PopupEntryErrorComponent];
     DrvClearCells(17, 5, 22, 8);  // the blanked button column
     const auto blanked = Snapshot();
     OpenPopup(p);
@@ -122,7 +123,7 @@ TEST_F(PopupsTest, PopupsOneAfterAnotherEachRestoreTheirOwnArea)
 TEST_F(PopupsTest, TheLargestPopupGetsItsBuffer)
 {
     int widest = 0, tallest = 0;
-    for (const PopupSpec& p : Popups) {
+    for (const Popup& p : Popups) {
         widest = std::max(widest, p.Right - p.Left + 1);
         tallest = std::max(tallest, p.Bottom - p.Top + 1);
     }

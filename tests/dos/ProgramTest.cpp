@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
+#include "dos/Parameters.h"
 #include "dos/Popups.h"
 #include "dos/Program.h"
 #include "platform/layout/Dispatcher.h"
@@ -14,8 +16,8 @@
 namespace {
 
 struct Call {
-    uint8_t service;
-    std::vector<int32_t> args;  // the leading arguments that must match
+    uint8_t Service;
+    std::vector<int32_t> Args;  // the leading arguments that must match
 };
 
 // Whether the calls raised hold these in this order, with anything between them (the button
@@ -26,12 +28,12 @@ bool InOrder(const std::vector<Call>& Calls, std::string& Missing)
     const auto& log = InterruptLog();
     std::size_t at = 0;
     for (const Call& c : Calls) {
-        while (at < log.size() && !(log[at].Service == c.service &&
-                                    std::equal(c.args.begin(), c.args.end(), log[at].Args.begin())))
+        while (at < log.size() && !(log[at].Service == c.Service &&
+                                    std::equal(c.Args.begin(), c.Args.end(), log[at].Args.begin())))
             ++at;
         if (at == log.size()) {
-            Missing = "service " + std::to_string(c.service);
-            for (int32_t a : c.args)
+            Missing = "service " + std::to_string(c.Service);
+            for (int32_t a : c.Args)
                 Missing += " " + std::to_string(a);
             return false;
         }
@@ -44,8 +46,8 @@ std::size_t FirstIndex(const Call& C)
 {
     const auto& log = InterruptLog();
     for (std::size_t i = 0; i < log.size(); ++i)
-        if (log[i].Service == C.service &&
-            std::equal(C.args.begin(), C.args.end(), log[i].Args.begin()))
+        if (log[i].Service == C.Service &&
+            std::equal(C.Args.begin(), C.Args.end(), log[i].Args.begin()))
             return i;
     return log.size();
 }
@@ -54,7 +56,7 @@ std::size_t Count(const Call& C)
 {
     const auto& log = InterruptLog();
     return std::count_if(log.begin(), log.end(), [&](const TDriverLogEntry& e) {
-        return e.Service == C.service && std::equal(C.args.begin(), C.args.end(), e.Args.begin());
+        return e.Service == C.Service && std::equal(C.Args.begin(), C.Args.end(), e.Args.begin());
     });
 }
 
@@ -67,15 +69,15 @@ protected:
 
     int Run(TScriptedInput Script)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
         const int code = ProgramMain();
-        EXPECT_EQ(script_.Remaining(), 0u);
+        EXPECT_EQ(FScript.Remaining(), 0u);
         return code;
     }
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
@@ -92,7 +94,7 @@ TEST_F(ProgramTest, QuitEndsWithZeroAndPutsTheScreenBack)
                             [](uint8_t v) { return v == BackgroundIndex; }));
 }
 
-TEST_F(ProgramTest, StartsUpInThePartsOrder)
+TEST_F(ProgramTest, StartsUpWithItsCallsInOrder)
 {
     Run(TScriptedInput().Add(KeyEscape()).Click(100, 190));
     EXPECT_EQ(ButtonColors[0], 7);
@@ -166,31 +168,31 @@ class LookInput : public TInputSource {
 public:
     TInputEvent WaitEvent() override
     {
-        if (!pastTitle_) {
-            pastTitle_ = true;
+        if (!FPastTitle) {
+            FPastTitle = true;
             return KeyEscape();
         }
-        if (taken_++ == 0) {
+        if (FTaken++ == 0) {
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_main.png");
-            main_ = Snapshot();
-            const PopupSpec& p = Popups[PopupUserOptions];
+            Main = Snapshot();
+            const Popup& p = Popups[PopupUserOptions];
             DrvFillRect(44, 128, 166, 76);
             const auto blanked = Snapshot();
-            DrvSetColor(2 - 1);
+            SetColour(2);
             OpenPopup(p);
-            DrvFillRectColor(10 - 1, 418, 287, 204, 144);
+            DrvFillRectColor(ColourIndex(10), 418, 287, 204, 144);
             FormOptions.PlaceRow = p.PlaceRow;
             FormOptions.PlaceColumn = p.PlaceColumn;
             RtShowForm(FormOptions);
             SaveScreenPng(LOOK_PNG_DIR "/ambrith_popup.png");
-            popupCorner_ = Screen().Pixel(8 * 52 + 1, 8 * 34 + 1);
+            PopupCorner = Screen().Pixel(8 * 52 + 1, 8 * 34 + 1);
             ClosePopup(p);
-            restored_ = Snapshot() == blanked;
+            Restored = Snapshot() == blanked;
         }
         static const TInputEvent quit[] = {KeyDown(), KeyDown(), KeyEnter()};
-        if (taken_ > 3)
+        if (FTaken > 3)
             throw TInputExhausted("look script ran out");
-        return quit[taken_ - 1];
+        return quit[FTaken - 1];
     }
     bool PollEvent(TInputEvent&) override { return false; }
 
@@ -198,13 +200,13 @@ public:
     {
         return {Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight};
     }
-    std::vector<uint8_t> main_;
-    uint8_t popupCorner_ = 0;
-    bool restored_ = false;
+    std::vector<uint8_t> Main;
+    uint8_t PopupCorner = 0;
+    bool Restored = false;
 
 private:
-    bool pastTitle_ = false;
-    int taken_ = 0;
+    bool FPastTitle = false;
+    int FTaken = 0;
 };
 
 TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
@@ -218,11 +220,11 @@ TEST_F(ProgramTest, LookOfTheEntryFormWithAPopupOverIt)
     LookInput look;
     SetInputSource(&look);
     EXPECT_EQ(ProgramMain(), 0);
-    EXPECT_TRUE(look.restored_);
-    EXPECT_EQ(look.popupCorner_, 2 - 1);  // the frame in the window colour
+    EXPECT_TRUE(look.Restored);
+    EXPECT_EQ(look.PopupCorner, ColourIndex(2));  // the frame in the window colour
     // The focus frame around RECALCULATE (rows 17-18, columns 9-21) in the main picture.
-    EXPECT_EQ(look.main_[135 * ScreenWidth + 71], 4);
-    EXPECT_EQ(look.main_[152 * ScreenWidth + 176], 4);
+    EXPECT_EQ(look.Main[135 * ScreenWidth + 71], 4);
+    EXPECT_EQ(look.Main[152 * ScreenWidth + 176], 4);
 }
 
 }  // namespace

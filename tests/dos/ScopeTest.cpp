@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Parameters.h"
 #include "dos/Popups.h"
@@ -14,23 +15,24 @@
 #include "platform/layout/Input.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 
 namespace {
 
 struct Point {
-    int x, y;
+    int X, Y;
 };
 
 // A line of the log with the drawing colour it was drawn in.
 struct DrawnLine {
-    int colour, x0, y0, x1, y1;
+    int Colour, X0, Y0, X1, Y1;
     bool operator==(const DrawnLine&) const = default;
 };
 
 std::string ToString(const DrawnLine& L)
 {
-    return "colour " + std::to_string(L.colour) + " (" + std::to_string(L.x0) + ", " +
-           std::to_string(L.y0) + ")-(" + std::to_string(L.x1) + ", " + std::to_string(L.y1) + ")";
+    return "colour " + std::to_string(L.Colour) + " (" + std::to_string(L.X0) + ", " +
+           std::to_string(L.Y0) + ")-(" + std::to_string(L.X1) + ", " + std::to_string(L.Y1) + ")";
 }
 
 // The lines of the driver log since it was cleared, each with the colour then current.
@@ -60,39 +62,33 @@ bool Logged(uint8_t Service, std::vector<int32_t> Args)
     });
 }
 
-constexpr int Output = 13 - 1;     // driver index of the square wave
-constexpr int Capacitor = 10 - 1;  // of the capacitor curve
+constexpr int Output = ColourIndex(13);     // driver index of the square wave
+constexpr int Capacitor = ColourIndex(10);  // of the capacitor curve
 
 // The first cycle as the lines it draws, from the points of its curves: the discharge starts
 // at the falling edge, the closing segment ends at (266, 406), the low part starts at 265.
 std::vector<DrawnLine> FirstCycle(const std::vector<Point>& Charge,
                                   const std::vector<Point>& Discharge)
 {
-    const int rising = Charge.front().x, falling = Discharge.front().x;
+    const int rising = Charge.front().X, falling = Discharge.front().X;
     std::vector<DrawnLine> lines{{Output, rising, 453, rising, 308}};
     for (size_t i = 1; i < Charge.size(); ++i)
-        lines.push_back({Capacitor, Charge[i - 1].x, Charge[i - 1].y, Charge[i].x, Charge[i].y});
+        lines.push_back({Capacitor, Charge[i - 1].X, Charge[i - 1].Y, Charge[i].X, Charge[i].Y});
     lines.push_back({Output, falling, 308, rising, 308});
     lines.push_back({Output, falling, 308, falling, 453});
     for (size_t i = 1; i < Discharge.size(); ++i)
         lines.push_back(
-            {Capacitor, Discharge[i - 1].x, Discharge[i - 1].y, Discharge[i].x, Discharge[i].y});
-    lines.push_back({Capacitor, Discharge.back().x, Discharge.back().y, 266, 406});
+            {Capacitor, Discharge[i - 1].X, Discharge[i - 1].Y, Discharge[i].X, Discharge[i].Y});
+    lines.push_back({Capacitor, Discharge.back().X, Discharge.back().Y, 266, 406});
     lines.push_back({Output, 265, 453, falling, 453});
     return lines;
 }
 
-class ScopeTest : public ::testing::Test {
+class ScopeTest : public MainWindowTest {
 protected:
-    static void SetUpTestSuite() { LoadDriverFonts(); }
     void SetUp() override
     {
-        ResetMachine();
-        ASSERT_TRUE(RtStartup());
-        DrvSetColor(16 - 1);
-        const RtCellWindow main = RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79);
-        RtPushOrigin(main);
-        DrvTitledWindow(0, main.Top, main.Left, main.Bottom, main.Right, " t ");
+        MainWindowTest::SetUp();
         ScopeBackColor = 3;
         GradiculeColor = 4;
         DutyFraction = 0.6;
@@ -100,14 +96,14 @@ protected:
     }
     void TearDown() override { SetInputSource(nullptr); }
 
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 struct WaveCase {
-    const char* name;
-    double duty;
-    int highWidth, lowWidth;
-    std::vector<Point> charge, discharge;
+    const char* Name;
+    double Duty;
+    int HighWidth, LowWidth;
+    std::vector<Point> Charge, Discharge;
 };
 
 TEST_F(ScopeTest, EachCycleFollowsTheDutyFraction)
@@ -255,21 +251,21 @@ TEST_F(ScopeTest, EachCycleFollowsTheDutyFraction)
          {{299, 352}}},
     };
     for (const WaveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        DutyFraction = c.duty;
+        SCOPED_TRACE(c.Name);
+        DutyFraction = c.Duty;
         ClearDriverLog();
         PlotWaveforms();
-        EXPECT_EQ(HighWidth, c.highWidth);
-        EXPECT_EQ(LowWidth, c.lowWidth);
+        EXPECT_EQ(HighWidth, c.HighWidth);
+        EXPECT_EQ(LowWidth, c.LowWidth);
         EXPECT_EQ(CycleCount, 3);
         const auto lines = LoggedLines();
-        const auto cycle = FirstCycle(c.charge, c.discharge);
+        const auto cycle = FirstCycle(c.Charge, c.Discharge);
         ASSERT_EQ(lines.size(), 3 * cycle.size());
         for (int k = 0; k < 3; ++k)
             for (size_t i = 0; i < cycle.size(); ++i) {
                 DrawnLine shifted = cycle[i];
-                shifted.x0 += 165 * k;
-                shifted.x1 += 165 * k;
+                shifted.X0 += 165 * k;
+                shifted.X1 += 165 * k;
                 EXPECT_EQ(lines[k * cycle.size() + i], shifted)
                     << "cycle " << k + 1 << ", line " << i << ": "
                     << ToString(lines[k * cycle.size() + i]);
@@ -300,7 +296,7 @@ TEST_F(ScopeTest, TheFaceAndPanelsStandWhereTheyArePlaced)
 TEST_F(ScopeTest, TheColourChoicesGiveTheAreaAndTheLevelLines)
 {
     struct Case {
-        int back, graticule, area, line;
+        int Back, Graticule, Area, Line;
     };
     const Case cases[] = {
         {3, 4, 12, 15},  // the start values
@@ -311,14 +307,14 @@ TEST_F(ScopeTest, TheColourChoicesGiveTheAreaAndTheLevelLines)
         {7, 9, 1, 15},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.back) + ", " + std::to_string(c.graticule));
-        ScopeBackColor = c.back;
-        GradiculeColor = c.graticule;
+        SCOPED_TRACE(std::to_string(c.Back) + ", " + std::to_string(c.Graticule));
+        ScopeBackColor = c.Back;
+        GradiculeColor = c.Graticule;
         DrawScope();
-        EXPECT_EQ(Screen().Pixel(92, 306), c.area - 1);
-        EXPECT_EQ(Screen().Pixel(596, 455), c.area - 1);
-        EXPECT_EQ(Screen().Pixel(300, 406), c.line - 1);
-        EXPECT_EQ(Screen().Pixel(500, 353), c.line - 1);
+        EXPECT_EQ(Screen().Pixel(92, 306), c.Area - 1);
+        EXPECT_EQ(Screen().Pixel(596, 455), c.Area - 1);
+        EXPECT_EQ(Screen().Pixel(300, 406), c.Line - 1);
+        EXPECT_EQ(Screen().Pixel(500, 353), c.Line - 1);
     }
 }
 
@@ -329,8 +325,8 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
     DrawScope();
     EXPECT_TRUE(Snapshot() == first);
     RealDutyCycle = 130;
-    script_ = TScriptedInput{KeyEnter()};
-    SetInputSource(&script_);
+    FScript = TScriptedInput{KeyEnter()};
+    SetInputSource(&FScript);
     RefreshScopeGuarded();
     EXPECT_EQ(Screen().Pixel(300, 380), BackgroundIndex);
     RealDutyCycle = 60;
@@ -343,32 +339,32 @@ TEST_F(ScopeTest, DrawingAgainGivesTheSamePictureAndFillsTheOverangeBlank)
 class LookAtFirstWait : public TInputSource {
 public:
     LookAtFirstWait(std::string Png, TScriptedInput Script)
-        : png_(std::move(Png)), script_(std::move(Script))
+        : FPng(std::move(Png)), FScript(std::move(Script))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (!looked_) {
-            looked_ = true;
-            SaveScreenPng(png_);
-            open_ = Snapshot();
+        if (!FLooked) {
+            FLooked = true;
+            SaveScreenPng(FPng);
+            Open = Snapshot();
         }
-        return script_.WaitEvent();
+        return FScript.WaitEvent();
     }
-    bool PollEvent(TInputEvent& E) override { return script_.PollEvent(E); }
-    size_t Remaining() const { return script_.Remaining(); }
-    std::vector<uint8_t> open_;
+    bool PollEvent(TInputEvent& E) override { return FScript.PollEvent(E); }
+    size_t Remaining() const { return FScript.Remaining(); }
+    std::vector<uint8_t> Open;
 
 private:
-    std::string png_;
-    TScriptedInput script_;
-    bool looked_ = false;
+    std::string FPng;
+    TScriptedInput FScript;
+    bool FLooked = false;
 };
 
 TEST_F(ScopeTest, AboveOneHundredTwentyPercentTheOverangePopupBlanksThePlot)
 {
     DrawScope();
-    DrvSetColor(2 - 1);
+    SetColour(2);
     DrvTextBlock(3, 49, 29, 12, "under the popup");
     const auto before = Snapshot();
     RealDutyCycle = 120.000001;
@@ -432,7 +428,7 @@ TEST_F(ScopeTest, ColorSelectShowsTheSwatchesAndRunsUntilContinue)
     EXPECT_EQ(RtOriginDepth(), 1);
     EXPECT_EQ(SaveBufferDepth(), 0);
 
-    const auto& open = input.open_;
+    const auto& open = input.Open;
     ASSERT_FALSE(open.empty());
     auto at = [&](int x, int y) { return open[(192 + y) * ScreenWidth + 256 + x]; };
     const int colours[6] = {1, 8, 12, 15, 14, 16};

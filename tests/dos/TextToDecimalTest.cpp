@@ -5,9 +5,9 @@
 namespace {
 
 struct ReadCase {
-    const char* text;
-    int position;
-    double value;
+    const char* Text;
+    int Position;
+    double Value;
 };
 
 TEST(TextToDecimal, Entry0ReadsTheNumberFromThePosition)
@@ -41,8 +41,8 @@ TEST(TextToDecimal, Entry0ReadsTheNumberFromThePosition)
     };
     for (const ReadCase& c : cases) {
         double result = -1;
-        TextToDecimalEntry0(c.text, c.position, result);
-        EXPECT_EQ(result, c.value) << "'" << c.text << "' at " << c.position;
+        TextToDecimalEntry0(c.Text, c.Position, result);
+        EXPECT_EQ(result, c.Value) << "'" << c.Text << "' at " << c.Position;
     }
 }
 
@@ -59,10 +59,10 @@ TEST(TextToDecimal, IntegerEntriesKeepTheirBits)
 }
 
 struct WriteCase {
-    double value;
-    const char* target;
-    int position, decimals, flags;
-    const char* result;
+    double Value;
+    const char* Target;
+    int Position, Decimals, Flags;
+    const char* Result;
 };
 
 TEST(TextToDecimal, Entry9WritesTheNumberIntoTheTarget)
@@ -85,10 +85,10 @@ TEST(TextToDecimal, Entry9WritesTheNumberIntoTheTarget)
     };
     for (const WriteCase& c : cases) {
         RtText target;
-        target = c.target;
-        TextToDecimalEntry9(c.value, target, c.position, c.decimals, c.flags);
-        EXPECT_EQ(target.str(), c.result)
-            << c.value << " into '" << c.target << "' at " << c.position;
+        target = c.Target;
+        TextToDecimalEntry9(c.Value, target, c.Position, c.Decimals, c.Flags);
+        EXPECT_EQ(target.str(), c.Result)
+            << c.Value << " into '" << c.Target << "' at " << c.Position;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/Colours.h"
 #include "dos/Forms.h"
 #include "dos/Popups.h"
 #include "dos/Program.h"
@@ -12,6 +13,7 @@
 #include "platform/layout/Dispatcher.h"
 #include "platform/layout/Runtime.h"
 #include "platform/layout/Window.h"
+#include "tests/dos/MainWindowFixture.h"
 #include "tests/dos/PageTestSupport.h"
 
 namespace {
@@ -37,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RtStartup());
-        RtPushOrigin(RtMapCellWindow(RtAbsolute(12), -27, 0, 27, 79));
+        PushMainWindow();
     }
     void TearDown() override { SetInputSource(nullptr); }
 
@@ -92,24 +94,24 @@ TEST_F(TitleTest, TheScreenAsTheUserSeesIt)
         SaveScreenPng(LOOK_PNG_DIR "/ambrith_about.png");
         buttonsBlanked = Screen().Pixel(600, 350) == BackgroundIndex &&
                          Screen().Pixel(450, 400) == BackgroundIndex;
-        popupFramed = Screen().Pixel(8 * 6, 8 * 37 + 7) == 10 - 1;
+        popupFramed = Screen().Pixel(8 * 6, 8 * 37 + 7) == ColourIndex(10);
     });
     Show(script);
     ASSERT_FALSE(title.empty());
     const auto at = [&](int x, int y) { return title[y * ScreenWidth + x]; };
     // The logo's band: lines 0-58 in colour 13, 59-117 in colour 10, the rest in colour 3.
-    EXPECT_EQ(at(80, 439), 13 - 1);
-    EXPECT_EQ(at(138, 439), 13 - 1);
-    EXPECT_EQ(at(139, 439), 10 - 1);
-    EXPECT_EQ(at(197, 439), 10 - 1);
-    EXPECT_EQ(at(198, 439), 3 - 1);
-    EXPECT_EQ(at(259, 439), 3 - 1);
-    EXPECT_EQ(at(380, 318), 3 - 1);
+    EXPECT_EQ(at(80, 439), ColourIndex(13));
+    EXPECT_EQ(at(138, 439), ColourIndex(13));
+    EXPECT_EQ(at(139, 439), ColourIndex(10));
+    EXPECT_EQ(at(197, 439), ColourIndex(10));
+    EXPECT_EQ(at(198, 439), ColourIndex(3));
+    EXPECT_EQ(at(259, 439), ColourIndex(3));
+    EXPECT_EQ(at(380, 318), ColourIndex(3));
     // The frame bars in colour 13 and the white rules below them.
-    EXPECT_EQ(at(627, 120), 13 - 1);
-    EXPECT_EQ(at(300, 10), 13 - 1);
-    EXPECT_EQ(at(300, 256), 15 - 1);
-    EXPECT_EQ(at(300, 257), 15 - 1);
+    EXPECT_EQ(at(627, 120), ColourIndex(13));
+    EXPECT_EQ(at(300, 10), ColourIndex(13));
+    EXPECT_EQ(at(300, 256), ColourIndex(15));
+    EXPECT_EQ(at(300, 257), ColourIndex(15));
     // The credit plate: its rule inside a black margin.
     EXPECT_EQ(at(434, 450), 0);
     EXPECT_EQ(at(435, 450), BackgroundIndex);

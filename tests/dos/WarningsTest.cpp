@@ -2,6 +2,7 @@
 // another pass, advice keeps the set, notes mark the main screen.
 #include "tests/dos/ParameterSetFixture.h"
 
+#include "dos/Colours.h"
 #include "dos/RangeWarnings.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(RangeWarnings, BelowFiftyOffersTheInvertedDutyCycle)
     bool green = false;
     for (int y = 8 * 23; y < 8 * 24; ++y)
         for (int x = 8 * 58; x < 8 * 64; ++x)
-            green = green || ShotPixel(0, x, y) == 10 - 1;
+            green = green || ShotPixel(0, x, y) == ColourIndex(10);
     EXPECT_TRUE(green);
 }
 
@@ -136,7 +137,7 @@ TEST_F(RangeWarnings, SetValuesJudgedInOnePass)
         if (!c.Popups.empty()) {
             EXPECT_DOUBLE_EQ(RealRA, 1) << label;  // the previous set is back
         }
-        EXPECT_EQ(DrvGetColor(), 1 - 1) << label;
+        EXPECT_EQ(DrvGetColor(), ColourIndex(1)) << label;
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(RangeWarnings, SmallResistorNoteComesAndGoes)
     EXPECT_EQ(TextsAt(8, 24), std::vector<std::string>{"*"});
     EXPECT_TRUE(TextsAt(11, 24).empty());
     EXPECT_EQ(TextsAt(26, 4), std::vector<std::string>{"* Small Resistors, Scale Values up."});
-    EXPECT_TRUE(CellInked(8, 24, 7 - 1));
+    EXPECT_TRUE(CellInked(8, 24, ColourIndex(7)));
     EXPECT_TRUE(CellInked(26, 6));
     SaveScreenPng(LOOK_PNG_DIR "/warning_small_resistor.png");
 
@@ -180,7 +181,7 @@ TEST_F(RangeWarnings, LeakageNotes)
     WithPopups(0, OnRecalculate);
     EXPECT_EQ(TextsAt(36, 11),
               std::vector<std::string>(2, "Capacitor C must be a low leakage type."));
-    EXPECT_TRUE(CellInked(36, 12, 8 - 1));
+    EXPECT_TRUE(CellInked(36, 12, ColourIndex(8)));
 
     DrawnCalls().clear();
     TypeC("150");
@@ -209,29 +210,29 @@ class TLookScript : public TInputSource {
 public:
     TLookScript(std::vector<TInputEvent> Events,
                 std::vector<std::pair<std::size_t, std::string>> Looks)
-        : events_(std::move(Events)), looks_(std::move(Looks))
+        : FEvents(std::move(Events)), FLooks(std::move(Looks))
     {
     }
     TInputEvent WaitEvent() override
     {
-        if (next_ == events_.size())
+        if (FNext == FEvents.size())
             throw TInputExhausted("look script ran out");
-        for (const auto& [at, name] : looks_)
-            if (at == next_) {
+        for (const auto& [at, name] : FLooks)
+            if (at == FNext) {
                 SaveScreenPng(std::string(LOOK_PNG_DIR) + "/" + name);
-                shots_.emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
+                FShots.emplace_back(Screen().Data(), Screen().Data() + ScreenWidth * ScreenHeight);
             }
-        return events_[next_++];
+        return FEvents[FNext++];
     }
     bool PollEvent(TInputEvent&) override { return false; }
-    std::size_t Taken() const { return next_; }
-    const std::vector<std::vector<uint8_t>>& Shots() const { return shots_; }
+    std::size_t Taken() const { return FNext; }
+    const std::vector<std::vector<uint8_t>>& Shots() const { return FShots; }
 
 private:
-    std::vector<TInputEvent> events_;
-    std::vector<std::pair<std::size_t, std::string>> looks_;
-    std::size_t next_ = 0;
-    std::vector<std::vector<uint8_t>> shots_;
+    std::vector<TInputEvent> FEvents;
+    std::vector<std::pair<std::size_t, std::string>> FLooks;
+    std::size_t FNext = 0;
+    std::vector<std::vector<uint8_t>> FShots;
 };
 
 TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
@@ -264,7 +265,7 @@ TEST(ThroughTheProgram, DutyCycleBelowFiftyIsRefusedAndTheStartSetComesBack)
     bool shown = false;
     for (int y = 8 * 23; y < 8 * 24; ++y)
         for (int x = 8 * 58; x < 8 * 64; ++x)
-            shown = shown || script.Shots()[0][y * ScreenWidth + x] == 10 - 1;
+            shown = shown || script.Shots()[0][y * ScreenWidth + x] == ColourIndex(10);
     EXPECT_TRUE(shown);
 }
 

@@ -32,8 +32,8 @@ protected:
 TEST_F(DriverTest, LinesAndRectanglesIncludeBothEnds)
 {
     struct Case {
-        int x0, y0, x1, y1;
-        int beforeX, beforeY, pastX, pastY;
+        int X0, Y0, X1, Y1;
+        int BeforeX, BeforeY, PastX, PastY;
     };
     const Case cases[] = {
         {10, 20, 30, 20, 9, 20, 31, 20},          // horizontal, left to right
@@ -45,11 +45,11 @@ TEST_F(DriverTest, LinesAndRectanglesIncludeBothEnds)
     for (const Case& c : cases) {
         ResetMachine();
         DrvSetColor(4);
-        DrvLine(c.x0, c.y0, c.x1, c.y1);
-        EXPECT_EQ(At(c.x0, c.y0), 4) << c.x0 << "," << c.y0;
-        EXPECT_EQ(At(c.x1, c.y1), 4) << c.x1 << "," << c.y1;
-        EXPECT_EQ(At(c.beforeX, c.beforeY), BackgroundIndex);
-        EXPECT_EQ(At(c.pastX, c.pastY), BackgroundIndex);
+        DrvLine(c.X0, c.Y0, c.X1, c.Y1);
+        EXPECT_EQ(At(c.X0, c.Y0), 4) << c.X0 << "," << c.Y0;
+        EXPECT_EQ(At(c.X1, c.Y1), 4) << c.X1 << "," << c.Y1;
+        EXPECT_EQ(At(c.BeforeX, c.BeforeY), BackgroundIndex);
+        EXPECT_EQ(At(c.PastX, c.PastY), BackgroundIndex);
     }
     ResetMachine();
     DrvSetColor(1);
@@ -82,8 +82,8 @@ TEST_F(DriverTest, ClearAndFillBlankToTheBackgroundWhateverTheColour)
 TEST_F(DriverTest, TextBlockBreaksAtCarriageReturnsAndPaintsOnlyTheCharacters)
 {
     struct Case {
-        const char* text;
-        int rowOfAB, rowOfCD;
+        const char* Text;
+        int RowOfAB, RowOfCD;
     };
     const Case cases[] = {
         {"AB\rCD", 0, 1},      // one break
@@ -95,17 +95,17 @@ TEST_F(DriverTest, TextBlockBreaksAtCarriageReturnsAndPaintsOnlyTheCharacters)
         ResetMachine();
         Paint({0, 0, 639, 479}, Sentinel);
         DrvSetColor(12);
-        DrvTextBlock(10, 20, 6, 4, c.text);
-        int rowOfAB = c.rowOfAB;
-        EXPECT_TRUE(CellShows(10 + rowOfAB, 20, 'A', 12, Sentinel)) << c.text;
-        EXPECT_TRUE(CellShows(10 + rowOfAB, 21, 'B', 12, Sentinel)) << c.text;
-        EXPECT_TRUE(CellShows(10 + c.rowOfCD, 20, 'C', 12, Sentinel)) << c.text;
-        EXPECT_TRUE(CellShows(10 + c.rowOfCD, 21, 'D', 12, Sentinel)) << c.text;
+        DrvTextBlock(10, 20, 6, 4, c.Text);
+        int rowOfAB = c.RowOfAB;
+        EXPECT_TRUE(CellShows(10 + rowOfAB, 20, 'A', 12, Sentinel)) << c.Text;
+        EXPECT_TRUE(CellShows(10 + rowOfAB, 21, 'B', 12, Sentinel)) << c.Text;
+        EXPECT_TRUE(CellShows(10 + c.RowOfCD, 20, 'C', 12, Sentinel)) << c.Text;
+        EXPECT_TRUE(CellShows(10 + c.RowOfCD, 21, 'D', 12, Sentinel)) << c.Text;
         // Cells past the characters and the empty lines stay as they were.
-        EXPECT_TRUE(CellShows(10 + c.rowOfCD, 22, ' ', 12, Sentinel)) << c.text;
-        for (int row = 10; row < 10 + c.rowOfCD; ++row)
+        EXPECT_TRUE(CellShows(10 + c.RowOfCD, 22, ' ', 12, Sentinel)) << c.Text;
+        for (int row = 10; row < 10 + c.RowOfCD; ++row)
             if (row != 10 + rowOfAB) {
-                EXPECT_TRUE(CellShows(row, 20, ' ', 12, Sentinel)) << c.text;
+                EXPECT_TRUE(CellShows(row, 20, ' ', 12, Sentinel)) << c.Text;
             }
     }
 }

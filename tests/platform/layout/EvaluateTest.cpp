@@ -13,8 +13,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 TEST(IntegerStore, TakesTheFloorAndGuardsWhatHasNone)
 {
     const struct {
-        double value;
-        int32_t want;
+        double Value;
+        int32_t Want;
     } cases[] = {
         {2.9, 2},
         {-2.5, -3},
@@ -32,20 +32,20 @@ TEST(IntegerStore, TakesTheFloorAndGuardsWhatHasNone)
         {NaN, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RtRealToInteger(c.value), c.want) << c.value;
+        EXPECT_EQ(RtRealToInteger(c.Value), c.Want) << c.Value;
 }
 
 TEST(IntegerStore, SixteenBitsKeepTheLowBits)
 {
     const struct {
-        double value;
-        int16_t want;
+        double Value;
+        int16_t Want;
     } cases[] = {
         {65537.5, 1}, {32767.0, 32767},  {32768.0, -32768}, {70000.0, 4464},
         {-1.5, -2},   {-32769.0, 32767}, {NaN, 0},          {Inf, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RtRealToInteger16(c.value), c.want) << c.value;
+        EXPECT_EQ(RtRealToInteger16(c.Value), c.Want) << c.Value;
 }
 
 TEST(Conditions, CombineStrictlyFromLeftToRight)

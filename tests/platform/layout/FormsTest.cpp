@@ -43,53 +43,53 @@ protected:
         Value = 0;
         Pick = 1;
         Links = 0;
-        Result = {};
+        FResult = {};
     }
     void TearDown() override { SetInputSource(nullptr); }
 
     // Runs the form on the script; every scripted event must be taken.
     void Run(TScriptedInput Script, int Mode = RtFormEscape)
     {
-        script_ = std::move(Script);
-        SetInputSource(&script_);
-        RtRunForm(Sample, Mode, Result);
-        EXPECT_EQ(script_.Remaining(), 0u);
+        FScript = std::move(Script);
+        SetInputSource(&FScript);
+        RtRunForm(Sample, Mode, FResult);
+        EXPECT_EQ(FScript.Remaining(), 0u);
     }
 
-    RtObjectRef Result;
+    RtObjectRef FResult;
 
 private:
-    TScriptedInput script_;
+    TScriptedInput FScript;
 };
 
 TEST_F(FormsTest, FocusStartsOnTheFirstFieldInReadingOrder)
 {
     Run(TScriptedInput().Type("ab").Add(KeyTab()).Add(KeyTab()).Add(KeyTab()).Add(KeyEnter()));
     EXPECT_EQ(Name.str(), "ab");  // NAME (row 0, column 2) comes before PICK (column 20)
-    EXPECT_EQ(Result, Ok);        // NAME, PICK, SIZE, then OK
+    EXPECT_EQ(FResult, Ok);       // NAME, PICK, SIZE, then OK
 }
 
 TEST_F(FormsTest, FocusStartsOnTheButtonTheResultNames)
 {
-    Result = Cancel;
+    FResult = Cancel;
     Run({KeyEnter()});
-    EXPECT_EQ(Result, Cancel);
-    Result = Cancel;
+    EXPECT_EQ(FResult, Cancel);
+    FResult = Cancel;
     Run({KeyShiftTab(), KeyEnter()});
-    EXPECT_EQ(Result, Ok);
+    EXPECT_EQ(FResult, Ok);
 }
 
 TEST_F(FormsTest, EscapeEndsOnlyModeZeroAndNamesNoButton)
 {
-    Result = Ok;
+    FResult = Ok;
     Run({KeyEscape()}, RtFormEscape);
-    EXPECT_EQ(Result, RtObjectRef{});
-    EXPECT_NE(Result, Ok);
-    EXPECT_NE(Result, Cancel);
+    EXPECT_EQ(FResult, RtObjectRef{});
+    EXPECT_NE(FResult, Ok);
+    EXPECT_NE(FResult, Cancel);
 
-    Result = Ok;
+    FResult = Ok;
     Run({KeyEscape(), KeyEscape(), KeyEnter()}, RtFormEntry);
-    EXPECT_EQ(Result, Ok);
+    EXPECT_EQ(FResult, Ok);
 }
 
 TEST_F(FormsTest, AKeyPastTheMaximumLengthIsRefused)
@@ -119,7 +119,7 @@ TEST_F(FormsTest, LinksRunWhenTheFieldIsLeftWithAChangedText)
     Run({KeyTab(), KeyTab(), KeyTab(), KeyShiftTab(), KeyChar('3'), KeyBackspace(), KeyTab(),
          KeyEnter()});
     EXPECT_EQ(Links, 0);
-    Result = {};
+    FResult = {};
     // A change, left with Tab: one link each time, after the text is stored.
     Run({KeyTab(), KeyTab(), KeyChar('3'), KeyTab(), KeyShiftTab(), KeyChar('4'), KeyTab(),
          KeyEnter()});
@@ -133,7 +133,7 @@ TEST_F(FormsTest, ALinkRunsWhenAButtonIsChosenWhileEditing)
     Run(TScriptedInput().Click(8 * 24, 8 * 13 + 3).Type("7").Click(8 * 31, 8 * 16 + 4));
     EXPECT_EQ(Links, 1);
     EXPECT_EQ(Size.str(), "7");
-    EXPECT_EQ(Result, Cancel);
+    EXPECT_EQ(FResult, Cancel);
 }
 
 TEST_F(FormsTest, ShowingAFormOrAssigningAValueRunsNoLink)
@@ -175,7 +175,7 @@ TEST_F(FormsTest, TheProgramsDrawingColourSurvivesARun)
 {
     DrvSetColor(12);
     Run({KeyTab(), KeyChar('x'), KeyTab(), KeyChar('y'), KeyEnter(), KeyEnter()});
-    EXPECT_EQ(Result, Ok);
+    EXPECT_EQ(FResult, Ok);
     EXPECT_EQ(DrvGetColor(), 12);
 }
 

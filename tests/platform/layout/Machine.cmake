@@ -1,7 +1,8 @@
 # The emulated machine: its core without Qt, and the presenter with a headless Qt application.
 add_executable(test_layout_machine
   ${CMAKE_CURRENT_LIST_DIR}/DriverTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MachineTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MachineTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrimitivesTest.cpp)
 target_link_libraries(test_layout_machine PRIVATE layout_machine GTest::gtest_main)
 gtest_discover_tests(test_layout_machine)
 

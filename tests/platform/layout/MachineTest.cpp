@@ -179,11 +179,11 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     TVideoMemory& vm = VideoMemory();
     const uint32_t offset = 10 * VideoBytesPerRow + 3;  // pixels (24, 10) to (31, 10)
     auto mapMask = [&](uint8_t mask) {
-        vm.Out(SequencerIndexPort, 0x02);
+        vm.Out(SequencerIndexPort, SequencerMapMask);
         vm.Out(SequencerDataPort, mask);
     };
     auto readPlane = [&](uint8_t plane) {
-        vm.Out(GraphicsIndexPort, 0x04);
+        vm.Out(GraphicsIndexPort, GraphicsReadMapSelect);
         vm.Out(GraphicsDataPort, plane);
         return vm.Read(offset);
     };
@@ -191,9 +191,9 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     for (uint8_t p = 0; p < 4; ++p)
         EXPECT_EQ(readPlane(p), 0xFF);
     struct Step {
-        uint8_t mask, value;
+        uint8_t Mask, Value;
         uint8_t planes[4];
-        uint8_t left, right;
+        uint8_t Left, Right;
     };
     const Step steps[] = {
         {0x01, 0x00, {0x00, 0xFF, 0xFF, 0xFF}, 14, 14},  // plane 0 cleared
@@ -203,12 +203,12 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
         {0x08, 0x0F, {0xF0, 0xF0, 0xF0, 0x0F}, 7, 8},    // plane 3 only
     };
     for (const Step& s : steps) {
-        mapMask(s.mask);
-        vm.Write(offset, s.value);
+        mapMask(s.Mask);
+        vm.Write(offset, s.Value);
         for (uint8_t p = 0; p < 4; ++p)
-            EXPECT_EQ(readPlane(p), s.planes[p]) << int(s.mask) << " plane " << int(p);
-        EXPECT_EQ(Screen().Pixel(24, 10), s.left) << int(s.mask);
-        EXPECT_EQ(Screen().Pixel(31, 10), s.right) << int(s.mask);
+            EXPECT_EQ(readPlane(p), s.planes[p]) << int(s.Mask) << " plane " << int(p);
+        EXPECT_EQ(Screen().Pixel(24, 10), s.Left) << int(s.Mask);
+        EXPECT_EQ(Screen().Pixel(31, 10), s.Right) << int(s.Mask);
     }
     EXPECT_EQ(Screen().Pixel(23, 10), BackgroundIndex);
     EXPECT_EQ(Screen().Pixel(32, 10), BackgroundIndex);
@@ -218,14 +218,14 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     DrvLine(80, 2, 83, 2);
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10),
               (readPlane(0), vm.Read(2 * VideoBytesPerRow + 10)));
-    vm.Out(GraphicsIndexPort, 0x04);
+    vm.Out(GraphicsIndexPort, GraphicsReadMapSelect);
     vm.Out(GraphicsDataPort, 1);  // plane 1: index 5 lacks it, the background has it
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0x0F);
     // Read mode 1 compares every pixel with a colour.
-    vm.Out(GraphicsIndexPort, 0x02);
+    vm.Out(GraphicsIndexPort, GraphicsColorCompare);
     vm.Out(GraphicsDataPort, 5);
-    vm.Out(GraphicsIndexPort, 0x05);
-    vm.Out(GraphicsDataPort, 0x08);
+    vm.Out(GraphicsIndexPort, GraphicsMode);
+    vm.Out(GraphicsDataPort, GraphicsReadMode1);
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0xF0);
     EXPECT_EQ(vm.Read(VideoPlaneSize), 0);  // past the screen
 }
@@ -235,14 +235,26 @@ TEST_F(MachineTest, AttributeControllerWritesThePalette)
     TVideoMemory& vm = VideoMemory();
     EXPECT_EQ(Palette().Rgb(15), 0xFFFFFFFFu);
     EXPECT_EQ(Palette().Rgb(6), 0xFFAA5500u);  // brown
-    vm.In(0x3DA);
-    vm.Out(0x3C0, 15);
-    vm.Out(0x3C0, 0x04);  // red
-    vm.Out(0x3C0, 0x20);
+    vm.In(InputStatusPort);
+    vm.Out(AttributePort, 15);
+    vm.Out(AttributePort, 0x04);  // red
+    vm.Out(AttributePort, AttributePaletteSource);
     EXPECT_EQ(Palette().Register(15), 0x04);
     EXPECT_EQ(Palette().Rgb(15), 0xFFAA0000u);
+    // A read of the input status between index and data starts again at the index.
+    vm.Out(AttributePort, 2);
+    vm.In(InputStatusPort);
+    vm.Out(AttributePort, 3);
+    vm.Out(AttributePort, 0x3C);
+    EXPECT_EQ(Palette().Register(2), 0x02);
+    EXPECT_EQ(Palette().Register(3), 0x3C);
+    // A reset starts at the index too.
+    vm.Out(AttributePort, 4);
     ResetMachine();
     EXPECT_EQ(Palette().Register(15), 0x3F);
+    vm.Out(AttributePort, 5);
+    vm.Out(AttributePort, 0x01);
+    EXPECT_EQ(Palette().Register(5), 0x01);
 }
 
 TEST_F(MachineTest, FreeMemoryIsReportedWhole)
@@ -255,6 +267,23 @@ TEST_F(MachineTest, FreeMemoryIsReportedWhole)
     DosAllocate(0xF000, withBuffer);
     EXPECT_EQ(largest - withBuffer, 73 * 36 * 64 / 16);
     PopSaveBuffer();
+    uint16_t afterPop = 0;
+    DosAllocate(0xF000, afterPop);
+    EXPECT_EQ(afterPop, largest);
+    // A reset frees the buffers, and their memory with them.
+    PushSaveBuffer(20, 10);
+    ResetMachine();
+    uint16_t afterReset = 0;
+    DosAllocate(0xF000, afterReset);
+    EXPECT_EQ(afterReset, largest);
+}
+
+// Without any reset (each test runs in a process of its own), the driver is in its vector.
+TEST(PowerOn, TheDriverIsInItsVector)
+{
+    EXPECT_EQ(DosGetVector(DriverInterruptVector), &DriverService);
+    DrvFillRectColor(3, 0, 0, 2, 2);
+    EXPECT_EQ(Screen().Pixel(1, 1), 3);
 }
 
 TEST_F(MachineTest, ScriptedInputRunsOutLoudly)

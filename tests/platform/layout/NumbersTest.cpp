@@ -5,9 +5,9 @@
 namespace {
 
 struct RealCase {
-    double value;
-    int decimals;
-    const char* text;
+    double Value;
+    int Decimals;
+    const char* Text;
 };
 
 TEST(NumberText, RealsKeepFourteenDigitsAndCutTheFraction)
@@ -35,7 +35,7 @@ TEST(NumberText, RealsKeepFourteenDigitsAndCutTheFraction)
         {1e49, 0, "10000000000000000000000000000000000000000000000000"},
     };
     for (const RealCase& c : cases)
-        EXPECT_EQ(RtFormatNumber(c.value, RtNumberType::Real, c.decimals), c.text) << c.value;
+        EXPECT_EQ(RtFormatNumber(c.Value, RtNumberType::Real, c.Decimals), c.Text) << c.Value;
 }
 
 TEST(NumberText, IntegersArePaddedToTheDecimalsCount)
@@ -61,15 +61,15 @@ TEST(NumberText, OptionBits)
 TEST(DecimalText, ReadsDigitsOnePointAndAShortExponent)
 {
     const struct {
-        const char* text;
-        double value;
+        const char* Text;
+        double Value;
     } cases[] = {
         {"1234.5", 1234.5}, {"1.2.3", 1.2},   {"2e3", 2000}, {"1.5E2", 150},
         {"e5", 0},          {".", 0},         {"", 0},       {".5", 0.5},
         {"0.001", 0.001},   {"1e0123", 1e12}, {"1.5e", 1.5}, {"12..5e2", 12},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RtDecimalToReal(c.text), c.value) << c.text;
+        EXPECT_EQ(RtDecimalToReal(c.Text), c.Value) << c.Text;
 }
 
 TEST(DecimalText, RealToLongFloorsAndLimits)

@@ -24,10 +24,10 @@ TEST_F(RuntimeTest, StartUpReadsTheScreenFactsAndDerivesTheAnchorRows)
 }
 
 struct CellCase {
-    const char* what;
-    uint16_t anchor;
-    int top, left, bottom, right;
-    RtCellWindow want;
+    const char* What;
+    uint16_t Anchor;
+    int Top, Left, Bottom, Right;
+    RtCellWindow Want;
 };
 
 TEST_F(RuntimeTest, CellWindowsAreAnchoredAndMovedAsAWholeIntoTheScreen)
@@ -42,13 +42,13 @@ TEST_F(RuntimeTest, CellWindowsAreAnchoredAndMovedAsAWholeIntoTheScreen)
         {"exactly the screen", RtAbsolute(0), 0, 0, 59, 79, {0, 0, 59, 79, 80, 60}},
     };
     for (const CellCase& c : cases) {
-        const RtCellWindow w = RtMapCellWindow(c.anchor, c.top, c.left, c.bottom, c.right);
-        EXPECT_EQ(w.Top, c.want.Top) << c.what;
-        EXPECT_EQ(w.Left, c.want.Left) << c.what;
-        EXPECT_EQ(w.Bottom, c.want.Bottom) << c.what;
-        EXPECT_EQ(w.Right, c.want.Right) << c.what;
-        EXPECT_EQ(w.Width, c.want.Width) << c.what;
-        EXPECT_EQ(w.Height, c.want.Height) << c.what;
+        const RtCellWindow w = RtMapCellWindow(c.Anchor, c.Top, c.Left, c.Bottom, c.Right);
+        EXPECT_EQ(w.Top, c.Want.Top) << c.What;
+        EXPECT_EQ(w.Left, c.Want.Left) << c.What;
+        EXPECT_EQ(w.Bottom, c.Want.Bottom) << c.What;
+        EXPECT_EQ(w.Right, c.Want.Right) << c.What;
+        EXPECT_EQ(w.Width, c.Want.Width) << c.What;
+        EXPECT_EQ(w.Height, c.Want.Height) << c.What;
     }
 }
 
@@ -60,9 +60,9 @@ TEST_F(RuntimeTest, CellOffsetsAreSignedBytes)
 }
 
 struct PixelCase {
-    const char* what;
-    int x0, y0, x1, y1;
-    TPixelBox want;
+    const char* What;
+    int X0, Y0, X1, Y1;
+    TPixelBox Want;
 };
 
 TEST_F(RuntimeTest, PixelBoxesAreClippedPerAxisInTheRunTimesOrder)
@@ -75,11 +75,11 @@ TEST_F(RuntimeTest, PixelBoxesAreClippedPerAxisInTheRunTimesOrder)
         {"moved back then whole", 100, -480, 200, 10, {100, 0, 200, 479}},
     };
     for (const PixelCase& c : cases) {
-        const TPixelBox b = RtMapPixelBox(RtAbsolute(0), c.x0, c.y0, c.x1, c.y1);
-        EXPECT_EQ(b.X0, c.want.X0) << c.what;
-        EXPECT_EQ(b.Y0, c.want.Y0) << c.what;
-        EXPECT_EQ(b.X1, c.want.X1) << c.what;
-        EXPECT_EQ(b.Y1, c.want.Y1) << c.what;
+        const TPixelBox b = RtMapPixelBox(RtAbsolute(0), c.X0, c.Y0, c.X1, c.Y1);
+        EXPECT_EQ(b.X0, c.Want.X0) << c.What;
+        EXPECT_EQ(b.Y0, c.Want.Y0) << c.What;
+        EXPECT_EQ(b.X1, c.Want.X1) << c.What;
+        EXPECT_EQ(b.Y1, c.Want.Y1) << c.What;
     }
 }
 

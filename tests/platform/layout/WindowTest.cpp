@@ -82,7 +82,7 @@ TEST_F(WindowTest, WindowFeedsKeysAndMouseInScreenPixels)
     char name[] = "test";
     char* argv[] = {name, nullptr};
     ASSERT_TRUE(CanOpenDisplay(argc, argv));
-    ASSERT_TRUE(StartMachineWindow(argc, argv));
+    StartMachineWindow();
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowTitle() == "Ambrith")
