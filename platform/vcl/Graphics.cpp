@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/vcl/Fonts.h"
 #include "platform/vcl/Primitives.h"
@@ -185,11 +186,7 @@ TCanvas::TCanvas(TBitmap* target)
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Record(const std::string& line)
-{
-    if (FRecorder)
-        FRecorder->push_back(line);
-}
+void TCanvas::Record(std::string line) { FRecorder->push_back(std::move(line)); }
 
 namespace {
 
@@ -244,13 +241,15 @@ Raster::Pen PenOf(const TPen& p) { return Raster::Pen{ToRgb(p.Color), p.Width}; 
 
 void TCanvas::MoveTo(int x, int y)
 {
-    Record("MoveTo" + Numbers({x, y}));
+    if (FRecorder)
+        Record("MoveTo" + Numbers({x, y}));
     FPenPos = Point(x, y);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
-    Record("LineTo" + Numbers({x, y}) + " " + PenText(*Pen));
+    if (FRecorder)
+        Record("LineTo" + Numbers({x, y}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Line(surface, PenOf(*Pen), FPenPos.X, FPenPos.Y, x, y);
     FPenPos = Point(x, y);
@@ -258,7 +257,9 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    Record("Rectangle" + Numbers({x1, y1, x2, y2}) + " " + PenText(*Pen) + " " + BrushText(*Brush));
+    if (FRecorder)
+        Record("Rectangle" + Numbers({x1, y1, x2, y2}) + " " + PenText(*Pen) + " " +
+               BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Rectangle(surface, PenOf(*Pen), ToRgb(Brush->Color),
                       Raster::Box::Corners(x1, y1, x2, y2));
@@ -266,7 +267,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    Record("Ellipse" + Numbers({x1, y1, x2, y2}) + " " + PenText(*Pen) + " " + BrushText(*Brush));
+    if (FRecorder)
+        Record("Ellipse" + Numbers({x1, y1, x2, y2}) + " " + PenText(*Pen) + " " +
+               BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Ellipse(surface, PenOf(*Pen), ToRgb(Brush->Color),
                     Raster::Box::Corners(x1, y1, x2, y2));
@@ -274,28 +277,32 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void TCanvas::FillRect(const TRect& r)
 {
-    Record("FillRect" + Numbers({r.Left, r.Top, r.Right, r.Bottom}) + " " + BrushText(*Brush));
+    if (FRecorder)
+        Record("FillRect" + Numbers({r.Left, r.Top, r.Right, r.Bottom}) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Fill(r.Left, r.Top, r.Right, r.Bottom, ToRgb(Brush->Color));
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    Record("Arc" + Numbers({x1, y1, x2, y2, x3, y3, x4, y4}) + " " + PenText(*Pen));
+    if (FRecorder)
+        Record("Arc" + Numbers({x1, y1, x2, y2, x3, y3, x4, y4}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Arc(surface, PenOf(*Pen), Raster::Box::Corners(x1, y1, x2, y2), x3, y3, x4, y4);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points)
 {
-    Record("Polygon" + Points(points) + " " + PenText(*Pen) + " " + BrushText(*Brush));
+    if (FRecorder)
+        Record("Polygon" + Points(points) + " " + PenText(*Pen) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polygon(surface, PenOf(*Pen), ToRgb(Brush->Color), points);
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points)
 {
-    Record("Polyline" + Points(points) + " " + PenText(*Pen));
+    if (FRecorder)
+        Record("Polyline" + Points(points) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polyline(surface, PenOf(*Pen), points);
 }
@@ -357,8 +364,9 @@ int TCanvas::TextHeight(const std::string&)
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
 {
-    Record("StretchDraw" + Numbers({dest.Left, dest.Top, dest.Right, dest.Bottom}) + " " +
-           std::to_string(source.Width()) + "x" + std::to_string(source.Height()));
+    if (FRecorder)
+        Record("StretchDraw" + Numbers({dest.Left, dest.Top, dest.Right, dest.Bottom}) + " " +
+               std::to_string(source.Width()) + "x" + std::to_string(source.Height()));
     // The target first: should it be detached from a copy, a source drawn onto itself
     // then shares its new pixels.
     Raster::Surface surface = SurfaceOf(FTarget);
@@ -368,8 +376,9 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
 
 void TCanvas::Draw(int x, int y, const TBitmap& source)
 {
-    Record("Draw" + Numbers({x, y}) + " " + std::to_string(source.Width()) + "x" +
-           std::to_string(source.Height()));
+    if (FRecorder)
+        Record("Draw" + Numbers({x, y}) + " " + std::to_string(source.Width()) + "x" +
+               std::to_string(source.Height()));
     auto* log = FRecorder;  // one line for the call, not a second for the copy
     FRecorder = nullptr;
     StretchDraw(Rect(x, y, x + source.Width(), y + source.Height()), source);
@@ -386,7 +395,8 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, TColor c)
 {
-    Record("SetPixel" + Numbers({x, y}) + " " + Hex(c));
+    if (FRecorder)
+        Record("SetPixel" + Numbers({x, y}) + " " + Hex(c));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Plot(x, y, ToRgb(c));
 }

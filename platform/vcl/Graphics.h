@@ -141,7 +141,7 @@ public:
     void SetRecorder(std::vector<std::string>* log) { FRecorder = log; }
 
 private:
-    void Record(const std::string& line);
+    void Record(std::string line);  // only while a recorder is attached
     TBitmap* FTarget;
     TPoint FPenPos;
     std::vector<std::string>* FRecorder = nullptr;

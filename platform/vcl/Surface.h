@@ -50,12 +50,32 @@ public:
         x0 = std::max<int64_t>(x0, 0);
         x1 = std::min<int64_t>(x1, FWidth - 1);
         if (x0 <= x1)
-            std::fill(Row(y) + x0, Row(y) + x1 + 1, c);
+            FillRow(Row(y) + x0, x1 - x0 + 1, c);
     }
-    // Columns l..r - 1 of rows t..b - 1: right and bottom excluded.
-    void Fill(int64_t l, int64_t t, int64_t r, int64_t b, uint32_t c);
+    // Columns l..r - 1 of rows t..b - 1: right and bottom excluded. Clipped once, then
+    // filled row by row.
+    void Fill(int64_t l, int64_t t, int64_t r, int64_t b, uint32_t c)
+    {
+        l = std::max<int64_t>(l, 0);
+        t = std::max<int64_t>(t, 0);
+        r = std::min<int64_t>(r, FWidth);
+        b = std::min<int64_t>(b, FHeight);
+        if (l >= r)
+            return;
+        for (int64_t y = t; y < b; ++y)
+            FillRow(Row(y) + l, r - l, c);
+    }
 
 private:
+    // n > 0 pixels from p, in blocks of eight that the compiler writes as wide stores.
+    static void FillRow(uint32_t* p, int64_t n, uint32_t c)
+    {
+        uint32_t* const end = p + n;
+        for (; end - p >= 8; p += 8)
+            std::fill_n(p, 8, c);
+        std::fill(p, end, c);
+    }
+
     std::byte* FBits = nullptr;
     std::ptrdiff_t FPitch = 0;
     int64_t FWidth = 0;

@@ -85,6 +85,25 @@ TEST(SurfaceTest, WritesAreClippedToTheSurfaceAndRowsFollowThePitch)
     }
 }
 
+TEST(SurfaceTest, SpansAndFillsOfEveryLengthWriteExactlyTheirPixels)
+{
+    for (int64_t x0 = 0; x0 < 4; ++x0)
+        for (int64_t n = 0; n <= 20; ++n) {
+            SCOPED_TRACE(::testing::Message() << "from " << x0 << ", " << n << " pixels");
+            Buffer buf(26, 4);
+            Raster::Surface s = buf.Window(1, 1, 24, 2);
+            s.Span(x0, x0 + n - 1, 0, Ink);
+            s.Fill(x0, 1, x0 + n, 2, Fill);
+            for (int64_t x = 0; x < 26; ++x) {
+                const bool in = x >= 1 + x0 && x < 1 + x0 + n;
+                EXPECT_EQ(buf.At(x, 1), in ? Ink : x >= 1 && x < 25 ? Paper : Guard) << x;
+                EXPECT_EQ(buf.At(x, 2), in ? Fill : x >= 1 && x < 25 ? Paper : Guard) << x;
+                EXPECT_EQ(buf.At(x, 0), Guard);
+                EXPECT_EQ(buf.At(x, 3), Guard);
+            }
+        }
+}
+
 TEST(SurfaceTest, ASurfaceWithoutPixelsTakesEveryCallWithoutEffect)
 {
     uint32_t word = Guard;
