@@ -49,6 +49,69 @@ void BM_Rectangle(benchmark::State& state)
 }
 BENCHMARK(BM_Rectangle);
 
+// Fills of W x H pixels; s/px is the time per pixel.
+void BM_FillRect(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        c.FillRect(Rect(0, 0, w, h));
+    state.counters["s/px"] = benchmark::Counter(
+        double(w) * h, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillRect)->Args({4, 4})->Args({90, 126})->Args({650, 308});
+
+// The page's frame as the schematic draws it: the whole page, pen and brush white.
+void BM_RectanglePage(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    c.Pen->Color = clWhite;
+    for (auto _ : state)
+        c.Rectangle(0, 0, 650, 308);
+    state.counters["s/px"] = benchmark::Counter(
+        650.0 * 308, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RectanglePage);
+
+// Single calls without a recorder: what a call costs besides its pixels.
+void BM_SetPixel(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    int x = 0;
+    for (auto _ : state) {
+        c.SetPixel(x, 100, clBlack);
+        x = (x + 2) % 650;
+    }
+}
+BENCHMARK(BM_SetPixel);
+
+void BM_MoveTo(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    int x = 0;
+    for (auto _ : state) {
+        c.MoveTo(x, 100);
+        x = (x + 1) % 650;
+    }
+}
+BENCHMARK(BM_MoveTo);
+
+void BM_ShortLine(benchmark::State& state)
+{
+    TBitmap b(650, 308);
+    TCanvas& c = *b.Canvas();
+    for (auto _ : state) {
+        c.MoveTo(100, 100);
+        c.LineTo(104, 100);
+    }
+}
+BENCHMARK(BM_ShortLine);
+
 void BM_TextOut(benchmark::State& state)
 {
     TBitmap b(650, 308);

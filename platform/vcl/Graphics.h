@@ -1,6 +1,7 @@
 #pragma once
-// Canvas, pen, brush, font and bitmap of the class library. The canvas is our own
-// rasteriser over the bitmap's pixels, with the class library's exact rules:
+// Canvas, pen, brush, font and bitmap of the class library. The canvas is the stateful face
+// of our own rasteriser (Surface.h, Primitives.h), drawing on the bitmap's pixels with the
+// class library's exact rules:
 //  - LineTo draws from the pen position, does not paint its last pixel, moves the pen;
 //  - Rectangle and Ellipse take a bounding box (corners normalised; Right and Bottom
 //    exclusive), outline with the pen, fill with the brush, leave the pen where it was;
@@ -141,7 +142,7 @@ public:
     void SetRecorder(std::vector<std::string>* log) { FRecorder = log; }
 
 private:
-    void Record(const std::string& line);
+    void Record(std::string line);  // only while a recorder is attached
     TBitmap* FTarget;
     TPoint FPenPos;
     std::vector<std::string>* FRecorder = nullptr;

@@ -397,6 +397,18 @@ TEST_F(CanvasTest, RecorderWritesOneLinePerDrawingCall)
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(CanvasTest, RecorderWritesOneLineForADrawnBitmap)
+{
+    std::vector<std::string> log;
+    c.SetRecorder(&log);
+    TBitmap src(3, 2);
+    c.Draw(4, 5, src);
+    c.StretchDraw(Rect(1, 2, 7, 8), src);
+    c.SetRecorder(nullptr);
+    c.Draw(0, 0, src);
+    EXPECT_EQ(log, (std::vector<std::string>{"Draw 4 5 3x2", "StretchDraw 1 2 7 8 3x2"}));
+}
+
 TEST(FontSizeTest, SizeAndHeightFollowEachOther)
 {
     struct Case {
