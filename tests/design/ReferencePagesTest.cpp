@@ -8,7 +8,6 @@
 #include "frontend/resources/Resources.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
-#include "schematic/Draw555.h"
 #include "tests/support/QtTestSupport.h"
 
 namespace {

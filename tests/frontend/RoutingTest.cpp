@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "design/Global.h"
 #include "design/Misc.h"
-#include "schematic/Draw555.h"
 #include "tests/frontend/DesignFixture.h"
 
 namespace {
