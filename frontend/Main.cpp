@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 
 #include "design/Design.h"
 #include "design/Global.h"
@@ -109,45 +107,6 @@ const std::string& Line(const TStringHolder* holder, int index)
 {
     static const std::string empty;
     return index < holder->Strings().Count() ? holder->Strings()[index] : empty;
-}
-
-// The solver of the design mode.
-void RunSolver()
-{
-    switch (DesignMode) {
-    case 1: SolveAstableAbove50(); break;
-    case 2: SolveAstable50(); break;
-    case 3: SolveAstableBelow50(); break;
-    case 4: SolveMonostable(); break;
-    default: break;
-    }
-}
-
-// Whether the mode's solver can start from this C1: C1 itself and the resistances of
-// its first pass must be positive, finite numbers.
-bool PartsUsable(double c1)
-{
-    if (!(c1 > 0) || !std::isfinite(c1))
-        return false;
-    const long double ln2 = std::numbers::ln2_v<long double>;
-    const long double k = 1 / (ln2 * Frequency * c1);
-    const long double duty = DutyCycle;
-    long double a = k, b = k;
-    switch (DesignMode) {
-    case 1:
-        a = (2 * duty - 1) * k;
-        b = (1 - duty) * k;
-        break;
-    case 2: a = b = k / 2; break;
-    case 3:
-        a = duty * k;
-        b = (1 - duty) * k;
-        break;
-    case 4: a = b = PulseLength / (std::log(3.0L) * c1); break;
-    default: break;
-    }
-    const double r1 = static_cast<double>(a), r2 = static_cast<double>(b);
-    return r1 > 0 && r2 > 0 && std::isfinite(r1) && std::isfinite(r2);
 }
 
 }  // namespace

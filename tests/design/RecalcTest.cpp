@@ -48,12 +48,7 @@ struct RecalcFixture : ::testing::Test {
         Frequency = std::stod(frequency);
         DutyCycle = std::stod(duty) / 100;
         C1 = c1;
-        if (mode == 1)
-            SolveAstableAbove50();
-        else if (mode == 2)
-            SolveAstable50();
-        else
-            SolveAstableBelow50();
+        RunSolver();
         Clear();
     }
     void Clear()

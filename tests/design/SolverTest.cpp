@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,12 +60,7 @@ struct SolverFixture : ::testing::Test {
     void Solve(int mode)
     {
         DesignMode = mode;
-        switch (mode) {
-        case 1: SolveAstableAbove50(); break;
-        case 2: SolveAstable50(); break;
-        case 3: SolveAstableBelow50(); break;
-        default: SolveMonostable(); break;
-        }
+        RunSolver();
     }
 };
 
@@ -214,6 +210,39 @@ TEST_F(SolverFixture, NegativePulseIsRefusedBeforeTheLoop)
     EXPECT_EQ(C1, 1e-3);
     EXPECT_FALSE(SolutionShown);
     EXPECT_TRUE(schematics.empty());
+}
+
+// The arrows ask this before they change C1: a capacitor whose first pass gives no
+// positive, finite resistances would never end the solver's loop or give a design.
+TEST_F(SolverFixture, PartsUsableChecksTheFirstPassOfTheMode)
+{
+    const struct {
+        int Mode;
+        double Request, Duty, C1;  // Request: Frequency, or PulseLength in mode 4
+        bool Usable;
+    } cases[] = {
+        {1, 1000, 0.6, 1e-7, true},
+        {1, 1000, 0.5, 1e-7, false},  // R1 = 0
+        {1, 0.01, 0.6, 5e-324, false},
+        {2, 2e6, 0.5, 1e-303, true},
+        {2, 0.01, 0.5, 5e-324, false},
+        {3, 1000, 0.25, 1e-7, true},
+        {3, 1000, 1, 1e-7, false},  // R2 = 0
+        {4, 1, 0, 1e-300, true},
+        {4, 1, 0, 5e-324, false},
+        {1, 1000, 0.6, 0, false},
+        {1, 1000, 0.6, -1e-7, false},
+        {4, 1, 0, std::numeric_limits<double>::infinity(), false},
+        {4, 1, 0, std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& c : cases) {
+        DesignMode = c.Mode;
+        (c.Mode == 4 ? PulseLength : Frequency) = c.Request;
+        DutyCycle = c.Duty;
+        EXPECT_EQ(PartsUsable(c.C1), c.Usable) << c.Mode << " " << c.Request << " " << c.C1;
+    }
+    EXPECT_TRUE(schematics.empty());
+    EXPECT_EQ(C1, 0);
 }
 
 TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
