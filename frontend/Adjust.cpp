@@ -1,9 +1,5 @@
 #include "frontend/Adjust.h"
 
-#include <QCloseEvent>
-#include <QObject>
-#include <QWidget>
-
 #include <cmath>
 
 #include "design/Global.h"
@@ -29,21 +25,6 @@ TFont DialogFont()
     f.SetHeight(-16);
     return f;
 }
-
-// A close request of the window system (the dialog has no close box, but a window
-// manager may still ask): refused, so only OK or Enter leaves the dialog. Hiding it
-// after OK sends no such request.
-class TRefuseClose : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::Close)
-            return false;
-        e->ignore();
-        return true;
-    }
-};
 
 long double CapMultiplier(const std::string& unit)
 {
@@ -96,8 +77,7 @@ TfmAdjust::TfmAdjust(TComponent* AOwner) : TForm(AOwner)
     BitBtn1->SetTabOrder(1);
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    if (QWidget* w = Widget())
-        w->installEventFilter(new TRefuseClose(w));
+    OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     DoCreate();
 }
 
@@ -139,6 +119,13 @@ void TfmAdjust::FormShow(TObject*)
         fmAdjust->Label2->SetCaption(AdjResUnit);
         AdjOriginal = TextToReal(AdjResText);
     }
+}
+
+void TfmAdjust::FormCloseQuery(TObject*, bool& CanClose)
+{
+    // The dialog has no close box, but a window manager may still ask: only OK or Enter
+    // leaves it (OK sets the modal result, which closes without asking).
+    CanClose = false;
 }
 
 void TfmAdjust::BitBtn1Click(TObject*)
