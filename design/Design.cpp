@@ -121,7 +121,8 @@ void DivideC1()
     ++CapDecade;
 }
 
-// Steps 4 to 7 of every solve.
+// The end of every solve: the schematic with its values, the output panel, and the
+// solution kept for the adjust dialog.
 void ShowSolution(bool oneShot)
 {
     if (DesignHooks.DrawSchematic)
