@@ -30,14 +30,10 @@ void BM_Astable(benchmark::State& state, int mode)
         const double duty = mode == 1 ? 0.51 + 0.48 * static_cast<double>(i % 7) / 6
                                       : 0.01 + 0.98 * static_cast<double>(i % 7) / 6;
         Prepare(mode == 2 ? 1e-8 : 1e-6, mode == 2 ? 10 : 8);
+        DesignMode = mode;
         Frequency = f;
         DutyCycle = duty;
-        if (mode == 1)
-            SolveAstableAbove50();
-        else if (mode == 2)
-            SolveAstable50();
-        else
-            SolveAstableBelow50();
+        RunSolver();
         benchmark::DoNotOptimize(R1 + R2);
         ++i;
     }

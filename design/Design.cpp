@@ -121,7 +121,8 @@ void DivideC1()
     ++CapDecade;
 }
 
-// Steps 4 to 7 of every solve.
+// The end of every solve: the schematic with its values, the output panel, and the
+// solution kept for the adjust dialog.
 void ShowSolution(bool oneShot)
 {
     if (DesignHooks.DrawSchematic)
@@ -138,7 +139,21 @@ int DecimalsOf(const std::string& text)
 }
 
 // k = 1 / (ln 2 x Frequency x C1)
-long double KFactor() { return 1 / (Ln2 * Frequency * C1); }
+long double KFactor(long double c1) { return 1 / (Ln2 * Frequency * c1); }
+
+// The resistances of a solver's pass with capacitor c1. Modes 1 and 3: R1 is Share x k.
+long double AstableR1(long double share, long double c1) { return share * KFactor(c1); }
+long double AstableR2(long double c1)
+{
+    return (1 - static_cast<long double>(DutyCycle)) * KFactor(c1);
+}
+// Mode 2: R1 gives half the period as the high time; R2 is searched below R1 / 2.
+long double SquareWaveR1(long double c1) { return 1 / (Ln2 * 2 * Frequency * c1); }
+long double MonostableR1(long double c1) { return PulseLength / (Ln3 * c1); }
+
+// The share of k that R1 takes in modes 1 and 3.
+long double AboveHalfShare() { return 2 * static_cast<long double>(DutyCycle) - 1; }
+long double BelowHalfShare() { return static_cast<long double>(DutyCycle); }
 
 }  // namespace
 
@@ -155,9 +170,8 @@ void SolveAstable(long double (*share)())
 {
     SolveDone = false;
     while (!SolveDone) {
-        const long double k = KFactor();
-        R1 = static_cast<double>(share() * k);
-        R2 = static_cast<double>((1 - static_cast<long double>(DutyCycle)) * k);
+        R1 = static_cast<double>(AstableR1(share(), C1));
+        R2 = static_cast<double>(AstableR2(C1));
         if (static_cast<long double>(R1) + R2 < MinTimingResistance)
             DivideC1();
         else
@@ -168,15 +182,9 @@ void SolveAstable(long double (*share)())
 
 }  // namespace
 
-void SolveAstableAbove50()
-{
-    SolveAstable([] { return 2 * static_cast<long double>(DutyCycle) - 1; });
-}
+void SolveAstableAbove50() { SolveAstable(AboveHalfShare); }
 
-void SolveAstableBelow50()
-{
-    SolveAstable([] { return static_cast<long double>(DutyCycle); });
-}
+void SolveAstableBelow50() { SolveAstable(BelowHalfShare); }
 
 void SolveAstable50()
 {
@@ -186,7 +194,7 @@ void SolveAstable50()
     TimeHigh = static_cast<double>(1 / (2 * static_cast<long double>(Frequency)));
     TimeLow = TimeHigh;
     while (!SolveDone) {
-        R1 = static_cast<double>(1 / (Ln2 * 2 * Frequency * C1));
+        R1 = static_cast<double>(SquareWaveR1(C1));
         bool found = false;
         double root = 0;
         FindRoot(1, std::trunc(R1 / 2), found, root);
@@ -212,13 +220,49 @@ void SolveMonostable()
         return;
     }
     while (!SolveDone) {
-        R1 = static_cast<double>(PulseLength / (Ln3 * C1));
+        R1 = static_cast<double>(MonostableR1(C1));
         if (R1 < MinTimingResistance)
             DivideC1();
         else
             SolveDone = true;
     }
     ShowSolution(true);
+}
+
+void RunSolver()
+{
+    switch (DesignMode) {
+    case 1: SolveAstableAbove50(); break;
+    case 2: SolveAstable50(); break;
+    case 3: SolveAstableBelow50(); break;
+    case 4: SolveMonostable(); break;
+    default: break;
+    }
+}
+
+bool PartsUsable(double c1)
+{
+    if (!(c1 > 0) || !std::isfinite(c1))
+        return false;
+    long double r1 = KFactor(c1), r2 = r1;
+    switch (DesignMode) {
+    case 1:
+        r1 = AstableR1(AboveHalfShare(), c1);
+        r2 = AstableR2(c1);
+        break;
+    case 2: r1 = r2 = SquareWaveR1(c1); break;
+    case 3:
+        r1 = AstableR1(BelowHalfShare(), c1);
+        r2 = AstableR2(c1);
+        break;
+    case 4: r1 = r2 = MonostableR1(c1); break;
+    default: break;
+    }
+    const auto usable = [](long double r) {
+        const double stored = static_cast<double>(r);
+        return stored > 0 && std::isfinite(stored);
+    };
+    return usable(r1) && usable(r2);
 }
 
 void StoreCalcValues()

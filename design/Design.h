@@ -50,6 +50,11 @@ void SolveAstableAbove50();
 void SolveAstable50();
 void SolveAstableBelow50();
 void SolveMonostable();
+// The solver of DesignMode; none in mode 0.
+void RunSolver();
+// Whether the solver of DesignMode can start from C1: C1 itself and the resistances of
+// its first pass must be positive, finite numbers.
+bool PartsUsable(double C1);
 void StoreCalcValues();
 
 // The output panel on Image5: sets TimeHigh and TimeLow in the astable modes, draws the

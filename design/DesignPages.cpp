@@ -6,7 +6,6 @@
 #include "design/Global.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
-#include "schematic/Draw555.h"
 
 namespace {
 

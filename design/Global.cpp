@@ -28,6 +28,9 @@ bool SolveDone;
 int32_t SelectedResistor;
 bool AdjustingCap;
 double ScaleFactor;
+uint8_t TimerKind;
+int32_t GridX;
+int32_t GridY;
 const std::string VersionText = "Version 1.2";
 
 int32_t TruncProduct(long double a, long double b)
@@ -64,4 +67,6 @@ void ResetDesignState()
     SelectedResistor = 0;
     AdjustingCap = false;
     ScaleFactor = 0;
+    TimerKind = 0;
+    GridX = GridY = 0;
 }

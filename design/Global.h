@@ -32,6 +32,11 @@ extern bool SolveDone;
 extern int32_t SelectedResistor;  // 1 or 2 once set
 extern bool AdjustingCap;
 extern double ScaleFactor;  // the Double nearest 1.2 once set
+extern uint8_t TimerKind;   // 0: 555, 2: 556 half A, 3: 556 half B
+// The drawing grid of the schematic or page on show: a 70th of its width, a 33rd of its
+// height, in pixels.
+extern int32_t GridX;
+extern int32_t GridY;
 extern const std::string VersionText;
 
 // Every size that follows the display scale: base x ScaleFactor at extended

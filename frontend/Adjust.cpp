@@ -1,13 +1,10 @@
 #include "frontend/Adjust.h"
 
-#include <QCloseEvent>
-#include <QObject>
-#include <QWidget>
-
 #include <cmath>
 
 #include "design/Global.h"
 #include "design/Misc.h"
+#include "frontend/Placement.h"
 #include "platform/vcl/Dialogs.h"
 
 TfmAdjust* fmAdjust = nullptr;
@@ -20,30 +17,6 @@ double AdjOriginal = 0;
 namespace {
 
 constexpr long double AdjustLimit = 1.2L;
-
-TFont DialogFont()
-{
-    TFont f;
-    f.Name = "Technical";
-    f.Color = clBlack;
-    f.SetHeight(-16);
-    return f;
-}
-
-// A close request of the window system (the dialog has no close box, but a window
-// manager may still ask): refused, so only OK or Enter leaves the dialog. Hiding it
-// after OK sends no such request.
-class TRefuseClose : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::Close)
-            return false;
-        e->ignore();
-        return true;
-    }
-};
 
 long double CapMultiplier(const std::string& unit)
 {
@@ -67,16 +40,6 @@ long double ResMultiplier(const std::string& unit)
     return 1;
 }
 
-template <class TControlClass>
-TControlClass* Make(TfmAdjust* form, int left, int top, int width, int height)
-{
-    auto* c = new TControlClass(form);
-    c->SetFont(DialogFont());
-    c->SetBounds(left, top, width, height);
-    c->SetParent(form);
-    return c;
-}
-
 }  // namespace
 
 TfmAdjust::TfmAdjust(TComponent* AOwner) : TForm(AOwner)
@@ -84,20 +47,20 @@ TfmAdjust::TfmAdjust(TComponent* AOwner) : TForm(AOwner)
     SetBounds(309, 239, 193, 45);
     SetBorderStyle(bsDialog);
     SetBorderIcons(0);
-    SetFont(DialogFont());
-    Label1 = Make<TLabel>(this, 4, 14, 0, 0);
-    NumEdit1 = Make<TNumEdit>(this, 36, 12, 65, 25);
+    const TFont font = FormFont(16);
+    SetFont(font);
+    Label1 = Place<TLabel>(this, this, 4, 14, 0, 0, font);
+    NumEdit1 = Place<TNumEdit>(this, this, 36, 12, 65, 25, font);
     NumEdit1->SetTabOrder(0);
-    Label2 = Make<TLabel>(this, 108, 14, 0, 0);
-    BitBtn1 = Make<TBitBtn>(this, 148, 12, 37, 25);
+    Label2 = Place<TLabel>(this, this, 108, 14, 0, 0, font);
+    BitBtn1 = Place<TBitBtn>(this, this, 148, 12, 37, 25, font);
     BitBtn1->SetCaption("OK");
     BitBtn1->SetDefault(true);
     BitBtn1->ModalResult = mrOk;
     BitBtn1->SetTabOrder(1);
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    if (QWidget* w = Widget())
-        w->installEventFilter(new TRefuseClose(w));
+    OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     DoCreate();
 }
 
@@ -139,6 +102,13 @@ void TfmAdjust::FormShow(TObject*)
         fmAdjust->Label2->SetCaption(AdjResUnit);
         AdjOriginal = TextToReal(AdjResText);
     }
+}
+
+void TfmAdjust::FormCloseQuery(TObject*, bool& CanClose)
+{
+    // The dialog has no close box, but a window manager may still ask: only OK or Enter
+    // leaves it (OK sets the modal result, which closes without asking).
+    CanClose = false;
 }
 
 void TfmAdjust::BitBtn1Click(TObject*)

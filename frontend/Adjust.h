@@ -16,6 +16,7 @@ public:
     TBitBtn* BitBtn1;    // "OK", the default button
 
     void FormShow(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     void BitBtn1Click(TObject* Sender);
 
 protected:

@@ -3,13 +3,12 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 
 #include "design/Design.h"
 #include "design/Global.h"
 #include "design/Misc.h"
 #include "frontend/Adjust.h"
+#include "frontend/Placement.h"
 #include "frontend/Privfont.h"
 #include "frontend/resources/Resources.h"
 #include "platform/vcl/Dialogs.h"
@@ -32,27 +31,6 @@ constexpr long double DownArrowLimit = 0.54L;
 const char* const MenuWords[5] = {"Design", "Applications", "Data", "Quit", "Help"};
 const std::string FontFile = "appfont.dat";
 const std::string FontCopyName = "TECHNCLN.TTF";
-
-TFont FormFont(int height, TFontStyles style)
-{
-    TFont f;
-    f.Name = "Technical";
-    f.Color = clBlack;
-    f.SetHeight(-height);
-    f.Style = style;
-    return f;
-}
-
-template <class TControlClass>
-TControlClass* Make(TfmMain* form, TWinControl* parent, int left, int top, int width, int height,
-                    const TFont& font)
-{
-    auto* c = new TControlClass(form);
-    c->SetFont(font);
-    c->SetBounds(left, top, width, height);
-    c->SetParent(parent);
-    return c;
-}
 
 TStringHolder* Holder(TfmMain* form, const char* name)
 {
@@ -111,52 +89,13 @@ const std::string& Line(const TStringHolder* holder, int index)
     return index < holder->Strings().Count() ? holder->Strings()[index] : empty;
 }
 
-// The solver of the design mode.
-void RunSolver()
-{
-    switch (DesignMode) {
-    case 1: SolveAstableAbove50(); break;
-    case 2: SolveAstable50(); break;
-    case 3: SolveAstableBelow50(); break;
-    case 4: SolveMonostable(); break;
-    default: break;
-    }
-}
-
-// Whether the mode's solver can start from this C1: C1 itself and the resistances of
-// its first pass must be positive, finite numbers.
-bool PartsUsable(double c1)
-{
-    if (!(c1 > 0) || !std::isfinite(c1))
-        return false;
-    const long double ln2 = std::numbers::ln2_v<long double>;
-    const long double k = 1 / (ln2 * Frequency * c1);
-    const long double duty = DutyCycle;
-    long double a = k, b = k;
-    switch (DesignMode) {
-    case 1:
-        a = (2 * duty - 1) * k;
-        b = (1 - duty) * k;
-        break;
-    case 2: a = b = k / 2; break;
-    case 3:
-        a = duty * k;
-        b = (1 - duty) * k;
-        break;
-    case 4: a = b = PulseLength / (std::log(3.0L) * c1); break;
-    default: break;
-    }
-    const double r1 = static_cast<double>(a), r2 = static_cast<double>(b);
-    return r1 > 0 && r2 > 0 && std::isfinite(r1) && std::isfinite(r2);
-}
-
 }  // namespace
 
 TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner)
 {
     fmMain = this;
     SetResourceSource(ResourceLines);
-    const TFont plain = FormFont(13, 0);
+    const TFont plain = FormFont(13);
     const TFont bold = FormFont(16, fsBold);
 
     SetBounds(33, 114, 542, 292);
@@ -166,41 +105,41 @@ TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner)
     SetFont(plain);
     SetIcon(LoadIconA(HInstance, "MAINICON"));
 
-    Image1 = Make<TImage>(this, this, 0, 0, 542, 37, plain);
+    Image1 = Place<TImage>(this, this, 0, 0, 542, 37, plain);
     Image1->SetAlign(alTop);
-    Image2 = Make<TImage>(this, this, 0, 37, 542, 255, plain);
+    Image2 = Place<TImage>(this, this, 0, 37, 542, 255, plain);
     Image2->SetAlign(alClient);
     SHDesign = Holder(this, "SHDesign");
     SHCircuits = Holder(this, "SHCircuits");
     SHBuffer = Holder(this, "SHBuffer");
-    GB1 = Make<TGroupBox>(this, this, 326, 47, 194, 111, bold);
+    GB1 = Place<TGroupBox>(this, this, 326, 47, 194, 111, bold);
     GB1->SetCaption("Enter:");
     GB1->SetTabOrder(0);
-    Label1 = Make<TLabel>(this, GB1, 14, 23, 0, 0, plain);
+    Label1 = Place<TLabel>(this, GB1, 14, 23, 0, 0, plain);
     Label1->SetCaption("Frequency");
-    Label2 = Make<TLabel>(this, GB1, 14, 52, 0, 0, plain);
+    Label2 = Place<TLabel>(this, GB1, 14, 52, 0, 0, plain);
     Label2->SetCaption("Duty Cycle");
-    Label3 = Make<TLabel>(this, GB1, 161, 52, 0, 0, plain);
+    Label3 = Place<TLabel>(this, GB1, 161, 52, 0, 0, plain);
     Label3->SetCaption("%");
-    GB2 = Make<TGroupBox>(this, this, 326, 161, 194, 47, bold);
+    GB2 = Place<TGroupBox>(this, this, 326, 161, 194, 47, bold);
     GB2->SetCaption("Adjust:");
     GB2->SetTabOrder(1);
-    Label4 = Make<TLabel>(this, GB1, 161, 23, 0, 0, plain);
+    Label4 = Place<TLabel>(this, GB1, 161, 23, 0, 0, plain);
     Label4->SetCaption("Hz");
-    Image3 = Make<TImage>(this, GB1, 75, 79, 80, 19, plain);
-    Image4 = Make<TImage>(this, GB2, 122, 18, 51, 19, plain);
+    Image3 = Place<TImage>(this, GB1, 75, 79, 80, 19, plain);
+    Image4 = Place<TImage>(this, GB2, 122, 18, 51, 19, plain);
     Image4->SetStretch(true);
     LoadArrowBitmap(Image4->Picture());
-    GB3 = Make<TGroupBox>(this, this, 326, 211, 194, 73, bold);
+    GB3 = Place<TGroupBox>(this, this, 326, 211, 194, 73, bold);
     GB3->SetCaption("Vout");
     GB3->SetTabOrder(2);
-    Image5 = Make<TImage>(this, GB3, 11, 21, 169, 48, plain);
-    NumEdit1 = Make<TNumEdit>(this, GB1, 93, 19, 62, 24, plain);
+    Image5 = Place<TImage>(this, GB3, 11, 21, 169, 48, plain);
+    NumEdit1 = Place<TNumEdit>(this, GB1, 93, 19, 62, 24, plain);
     NumEdit1->SetMaxLength(10);
     NumEdit1->SetTabOrder(0);
-    NumEdit2 = Make<TNumEdit>(this, GB1, 93, 48, 62, 24, plain);
+    NumEdit2 = Place<TNumEdit>(this, GB1, 93, 48, 62, 24, plain);
     NumEdit2->SetTabOrder(1);
-    ListBox1 = Make<TListBox>(this, this, 218, 233, 48, 26, plain);
+    ListBox1 = Place<TListBox>(this, this, 218, 233, 48, 26, plain);
     ListBox1->SetVisible(false);
     ListBox1->ItemHeight = 16;
     ListBox1->SetTabOrder(3);
@@ -214,12 +153,12 @@ TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner)
     SHSpecs = Holder(this, "SHSpecs");
     SHHelp = Holder(this, "SHHelp");
     SHComponent = Holder(this, "SHComponent");
-    RB1 = Make<TLMDRadioButton>(this, GB2, 14, 21, 41, 17, plain);
+    RB1 = Place<TLMDRadioButton>(this, GB2, 14, 21, 41, 17, plain);
     RB1->SetCaption("C1");
     RB1->SetColor(clWhite);
     RB1->SetTabOrder(0);
     RB1->SetChecked(true);
-    LMDRadioButton1 = Make<TLMDRadioButton>(this, GB2, 52, 21, 57, 17, plain);
+    LMDRadioButton1 = Place<TLMDRadioButton>(this, GB2, 52, 21, 57, 17, plain);
     LMDRadioButton1->SetCaption("Timer");
     LMDRadioButton1->SetColor(clWhite);
     LMDRadioButton1->SetTabOrder(1);

@@ -7,10 +7,6 @@
 #include "design/Global.h"
 #include "design/Misc.h"
 
-uint8_t TimerKind = 0;
-int32_t GridX = 0;
-int32_t GridY = 0;
-
 namespace {
 
 // Drawing state of the interpreter and the symbols, kept from call to call.

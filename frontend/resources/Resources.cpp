@@ -5,9 +5,9 @@
 
 namespace EmbeddedResources {
 struct Entry {
-    const char* name;
-    const unsigned char* data;
-    std::size_t size;
+    const char* Name;
+    const unsigned char* Data;
+    std::size_t Size;
 };
 extern const Entry entries[];
 }  // namespace EmbeddedResources
@@ -16,8 +16,8 @@ namespace {
 
 const EmbeddedResources::Entry* Find(std::string_view name)
 {
-    for (const auto* e = EmbeddedResources::entries; e->name; ++e)
-        if (name == e->name)
+    for (const auto* e = EmbeddedResources::entries; e->Name; ++e)
+        if (name == e->Name)
             return e;
     return nullptr;
 }
@@ -32,7 +32,7 @@ std::vector<std::string> ResourceLines(std::string_view name)
     const auto* e = Find(name);
     if (!e)
         return lines;
-    std::string text(reinterpret_cast<const char*>(e->data), e->size);
+    std::string text(reinterpret_cast<const char*>(e->Data), e->Size);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

@@ -54,8 +54,8 @@ QString Family(const std::string& name)
     return it->second;
 }
 
-}  // namespace
-
+// The Qt font a control shows a class-library font with (family resolved through the
+// font registry).
 QFont QtFont(const TFont& Font)
 {
     QFont f(Family(Font.Name));
@@ -78,6 +78,8 @@ QFont QtFont(const TFont& Font)
     }
     return f;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Repainting of images after every event: drawing goes to the bitmaps, and whatever an

@@ -13,7 +13,6 @@
 #include "platform/vcl/Types.h"
 
 class QWidget;
-class QFont;
 
 using TObject = TComponent;
 
@@ -42,9 +41,6 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
 // Nearest integer of Number x Numerator / Denominator, halves away from zero.
 int MulDiv(int Number, int Numerator, int Denominator);
-
-// The Qt font drawn for a class-library font (family resolved through the font registry).
-QFont QtFont(const TFont& Font);
 
 class TWinControl;
 class TForm;

@@ -14,8 +14,8 @@ namespace {
 
 // Metric-compatible free twins of the names the programs ask for.
 struct Alias {
-    const char* name;
-    const char* family;
+    const char* Name;
+    const char* Family;
 };
 constexpr Alias kAliases[] = {
     {"arial", "Liberation Sans"},
@@ -92,8 +92,8 @@ std::string ResolveFamily(const std::string& name)
         return f;
     const std::string key = Lower(name);
     for (const Alias& a : kAliases)
-        if (key == a.name)
-            if (std::string f = FindFamily(a.family); !f.empty())
+        if (key == a.Name)
+            if (std::string f = FindFamily(a.Family); !f.empty())
                 return f;
     return FallbackFamily;
 }

@@ -279,8 +279,18 @@ void TForm::SetVisible(bool Value)
         Widget()->setVisible(Value);
 }
 
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
 void TForm::Close()
 {
+    if (!CloseQuery())
+        return;
     FClosed = true;
     if (FInModal && ModalResult == mrNone)
         ModalResult = mrCancel;

@@ -12,6 +12,9 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
 
+// Asked before a form closes; setting CanClose to false keeps it open.
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
 // Window-creation parameters: the window style bits (WS_...).
 struct TCreateParams {
     UINT Style = 0;
@@ -20,7 +23,8 @@ struct TCreateParams {
 // A top-level window. Its client area is the control's size; Left and Top are its
 // position on the screen. OnCreate runs when the window class calls DoCreate (at the end
 // of its constructor), OnDestroy when it calls DoDestroy (first in its destructor),
-// OnShow every time it becomes visible.
+// OnShow every time it becomes visible, OnCloseQuery whenever the form is asked to close
+// (by Close, or by the close box of its title bar).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -41,8 +45,11 @@ public:
     // The whole window by M / D: client area, every control's edges, every font size.
     void ScaleBy(int M, int D);
     void SetVisible(bool Value) override;
-    // Hides the form; the main form's closing ends the application's message loop.
+    // Asks CloseQuery; if the form may close, hides it, and the main form's closing ends
+    // the application's message loop.
     void Close();
+    // Whether the form may close: what OnCloseQuery answers, yes without it.
+    virtual bool CloseQuery();
     bool Closed() const { return FClosed; }
     TModalResult ModalResult = mrNone;
     // Shows the form modally and returns its ModalResult once a button or Close sets it.
@@ -55,6 +62,7 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnDestroy;
+    TCloseQueryEvent OnCloseQuery;
     TKeyEvent OnKeyDown;  // Key: the Qt key code
 
     void DoCreate();

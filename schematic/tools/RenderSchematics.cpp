@@ -1,10 +1,10 @@
 // Writes each of the 18 shipped schematics to PNG files, with values and without, for
 // looking at: render_schematics OUTPUT_FOLDER
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/vcl/Graphics.h"
@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     if (!SampleDesign::RegisterAppFont())
         return 1;
     const std::string folder = argv[1];
-    QDir().mkpath(QString::fromStdString(folder));
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
 
     SampleDesign::Set();
     TStringHolder buffer;

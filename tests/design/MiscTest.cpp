@@ -19,9 +19,9 @@ TEST(ScaledSize, TruncatesTheExtendedProduct)
 }
 
 struct FixedCase {
-    double value;
-    int width, decimals;
-    const char* text;
+    double Value;
+    int Width, Decimals;
+    const char* Text;
 };
 
 TEST(FloatToFixed, RoundsHalfUpAndPads)
@@ -38,7 +38,7 @@ TEST(FloatToFixed, RoundsHalfUpAndPads)
         {123.456, 0, 0, "123"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToFixed(c.value, c.width, c.decimals), c.text) << c.value;
+        EXPECT_EQ(FloatToFixed(c.Value, c.Width, c.Decimals), c.Text) << c.Value;
 }
 
 TEST(FloatToFixed, WritesNonFiniteValuesAsWords)
@@ -52,7 +52,7 @@ TEST(FloatToFixed, WritesNonFiniteValuesAsWords)
         {-nan, 2, 0, "NAN"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToFixed(c.value, c.width, c.decimals), c.text) << c.value;
+        EXPECT_EQ(FloatToFixed(c.Value, c.Width, c.Decimals), c.Text) << c.Value;
 }
 
 TEST(FloatToFixed, IgnoresTheLocale)

@@ -8,7 +8,6 @@
 #include "frontend/resources/Resources.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
-#include "schematic/Draw555.h"
 #include "tests/support/QtTestSupport.h"
 
 namespace {
@@ -24,46 +23,46 @@ TStringList Resource(const char* name)
 // The page image of the main window with the shipped texts; the schematic drawing is
 // recorded, not drawn.
 struct ReferencePagesFixture : ::testing::Test {
-    TBitmap page{650, 308};
-    TStringList circuits = Resource("SHCircuits");
-    TStringList apps = Resource("SHApps");
-    TStringList specs = Resource("SHSpecs");
-    TStringList component = Resource("SHComponent");
-    TStringList buffer;
-    std::vector<std::string> log;
+    TBitmap Page{650, 308};
+    TStringList Circuits = Resource("SHCircuits");
+    TStringList Apps = Resource("SHApps");
+    TStringList Specs = Resource("SHSpecs");
+    TStringList Component = Resource("SHComponent");
+    TStringList Buffer;
+    std::vector<std::string> Log;
     struct TDrawing {
-        bool values;
-        TRect area;
-        double r1, r2, c1;
-        std::vector<std::string> script;
+        bool Values;
+        TRect Area;
+        double R1, R2, C1;
+        std::vector<std::string> Script;
     };
-    std::vector<TDrawing> drawings;
+    std::vector<TDrawing> Drawings;
 
     void SetUp() override
     {
         ResetDesignState();
         ScaleFactor = 1.2;
         FontName = "Technical";
-        DesignHooks.PageImage = &page;
-        DesignHooks.Circuits = &circuits;
-        DesignHooks.Buffer = &buffer;
-        DesignHooks.Apps = &apps;
-        DesignHooks.Specs = &specs;
-        DesignHooks.Component = &component;
+        DesignHooks.PageImage = &Page;
+        DesignHooks.Circuits = &Circuits;
+        DesignHooks.Buffer = &Buffer;
+        DesignHooks.Apps = &Apps;
+        DesignHooks.Specs = &Specs;
+        DesignHooks.Component = &Component;
         DesignHooks.DrawSchematic = [this](bool v) {
-            drawings.push_back({v, SchematicRect, R1, R2, C1, buffer.Lines()});
+            Drawings.push_back({v, SchematicRect, R1, R2, C1, Buffer.Lines()});
         };
         // what the index pages leave on the canvas
-        page.Canvas()->Font->Name = FontName;
-        page.Canvas()->Font->Color = clBlack;
-        page.Canvas()->SetRecorder(&log);
+        Page.Canvas()->Font->Name = FontName;
+        Page.Canvas()->Font->Color = clBlack;
+        Page.Canvas()->SetRecorder(&Log);
     }
     void TearDown() override { DesignHooks = TDesignHooks{}; }
 
     std::vector<std::string> Calls(const std::string& prefix) const
     {
         std::vector<std::string> calls;
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.rfind(prefix, 0) == 0)
                 calls.push_back(l);
         return calls;
@@ -71,7 +70,7 @@ struct ReferencePagesFixture : ::testing::Test {
     // The recorded TextOut of a text: "X Y font=..." after the text.
     std::string TextCall(const std::string& text) const
     {
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.find(" \"" + text + "\" ") != std::string::npos)
                 return l;
         return "";
@@ -82,12 +81,12 @@ struct ReferencePagesFixture : ::testing::Test {
     }
     bool Drawn(int x, int y, const std::string& text) const
     {
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.rfind(At(x, y, text) + " ", 0) == 0)
                 return true;
         return false;
     }
-    TColor Pixel(int x, int y) { return page.Canvas()->Pixel(x, y); }
+    TColor Pixel(int x, int y) { return Page.Canvas()->Pixel(x, y); }
     static int Lh()
     {
         TBitmap b(1, 1);
@@ -123,26 +122,26 @@ TEST_F(ReferencePagesFixture, FirstApplicationHasCirclesTitleAndFixedValues)
     EXPECT_TRUE(Drawn(45, 261 + Lh(), "2,3. AC coupling removes this restriction."));
     const int tw = Width("2", 12, 0);
     EXPECT_TRUE(Drawn(315 - tw / 2, 54 - Lh() / 2, "2"));
-    ASSERT_EQ(drawings.size(), 1u);
-    EXPECT_TRUE(drawings[0].values);
-    EXPECT_EQ(drawings[0].area, Rect(0, 0, 610, 308));
-    EXPECT_EQ(drawings[0].r1, 10000);
-    EXPECT_EQ(drawings[0].r2, 10000);
-    EXPECT_EQ(drawings[0].c1, 1e-9);
+    ASSERT_EQ(Drawings.size(), 1u);
+    EXPECT_TRUE(Drawings[0].Values);
+    EXPECT_EQ(Drawings[0].Area, Rect(0, 0, 610, 308));
+    EXPECT_EQ(Drawings[0].R1, 10000);
+    EXPECT_EQ(Drawings[0].R2, 10000);
+    EXPECT_EQ(Drawings[0].C1, 1e-9);
     // the application's block: lines 45 to 54, after its name line
-    EXPECT_EQ(circuits[44].substr(0, 7), "APPLIC1");
-    EXPECT_EQ(drawings[0].script, std::vector<std::string>(circuits.Lines().begin() + 45,
-                                                           circuits.Lines().begin() + 55));
+    EXPECT_EQ(Circuits[44].substr(0, 7), "APPLIC1");
+    EXPECT_EQ(Drawings[0].Script, std::vector<std::string>(Circuits.Lines().begin() + 45,
+                                                           Circuits.Lines().begin() + 55));
     EXPECT_EQ(CapIndex, 4);
     EXPECT_EQ(CapDecade, 9);
-    EXPECT_EQ(page.Canvas()->Font->Size(), 12);
+    EXPECT_EQ(Page.Canvas()->Font->Size(), 12);
 }
 
 TEST_F(ReferencePagesFixture, ApplicationValuesAndNotePositions)
 {
     ShowApplication(12);
-    ASSERT_EQ(drawings.size(), 1u);
-    EXPECT_TRUE(drawings[0].values);
+    ASSERT_EQ(Drawings.size(), 1u);
+    EXPECT_TRUE(Drawings[0].Values);
     EXPECT_EQ(R1, 1000);
     EXPECT_EQ(R2, 10000);
     EXPECT_EQ(C1, 1.5e-9);
@@ -152,20 +151,20 @@ TEST_F(ReferencePagesFixture, ApplicationValuesAndNotePositions)
     EXPECT_TRUE(Drawn(468, 54 + Lh(), "to approximately "));
     EXPECT_TRUE(Drawn(270, 162, "+"));
     EXPECT_TRUE(Drawn(360, 162, "+"));
-    EXPECT_EQ(drawings[0].script[0], circuits[11 * 12 + 34]);
+    EXPECT_EQ(Drawings[0].Script[0], Circuits[11 * 12 + 34]);
 
     // another application after it shows no values, though they stay in the state
     ShowApplication(5);
-    EXPECT_FALSE(drawings[1].values);
-    EXPECT_EQ(drawings[1].r1, 1000);
+    EXPECT_FALSE(Drawings[1].Values);
+    EXPECT_EQ(Drawings[1].R1, 1000);
 
-    log.clear();
+    Log.clear();
     ShowApplication(7);
     EXPECT_TRUE(Drawn(
         18, 279, "Can cascade counter/dividers; 4020 can be configuered to divide by 4 to 14."));
 
-    log.clear();
-    page.Canvas()->Font->Style = 0;  // as the schematic drawing leaves it
+    Log.clear();
+    Page.Canvas()->Font->Style = 0;  // as the schematic drawing leaves it
     ShowApplication(13);
     const auto stars = Calls("TextOut 288 252 \"*\" font=technical/-32 color=#008000");
     EXPECT_EQ(stars.size(), 1u);
@@ -173,9 +172,9 @@ TEST_F(ReferencePagesFixture, ApplicationValuesAndNotePositions)
     EXPECT_EQ(TextCall("for CMOS timer, connect to Vcc."),
               At(333, 283, "for CMOS timer, connect to Vcc.") +
                   " font=technical/-16 color=#008000 brush=#ffffff");
-    EXPECT_EQ(page.Canvas()->Font->Color, clBlack);
+    EXPECT_EQ(Page.Canvas()->Font->Color, clBlack);
 
-    log.clear();
+    Log.clear();
     ShowApplication(10);
     EXPECT_TRUE(Drawn(162 - Width("clock input", 12, 0), 184, "clock input"));
     EXPECT_TRUE(Drawn(162 - Width("modulation input", 12, 0), 220, "modulation input"));
@@ -184,8 +183,8 @@ TEST_F(ReferencePagesFixture, ApplicationValuesAndNotePositions)
 
 TEST_F(ReferencePagesFixture, CirclesUseThePenTheCanvasHolds)
 {
-    page.Canvas()->Pen->Color = clGreen;
-    page.Canvas()->Pen->Width = 2;
+    Page.Canvas()->Pen->Color = clGreen;
+    Page.Canvas()->Pen->Width = 2;
     ShowApplication(8);
     EXPECT_EQ(Calls("Ellipse"),
               (std::vector<std::string>{"Ellipse 75 57 105 87 pen=#008000/2 brush=#ffffff",
@@ -200,11 +199,11 @@ TEST_F(ReferencePagesFixture, ComponentNotesAreFourteenLines)
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
         const bool underlined = i == 0 || i == 3 || i == 10;
-        EXPECT_EQ(texts[i].rfind(At(32, 22 * i, component[i]), 0), 0u);
+        EXPECT_EQ(texts[i].rfind(At(32, 22 * i, Component[i]), 0), 0u);
         EXPECT_EQ(texts[i].find("/-19/underline") != std::string::npos, underlined);
     }
-    EXPECT_EQ(component[0], "Common Timer ICs");
-    EXPECT_EQ(component[11].substr(0, 40), "Low-K (eg NPO) ceramic, polystryene, pol");
+    EXPECT_EQ(Component[0], "Common Timer ICs");
+    EXPECT_EQ(Component[11].substr(0, 40), "Low-K (eg NPO) ceramic, polystryene, pol");
 }
 
 TEST_F(ReferencePagesFixture, SpecificationTableEdges)
@@ -251,5 +250,5 @@ TEST_F(ReferencePagesFixture, SpecificationTableEdges)
     EXPECT_TRUE(Drawn(252 + (135 - right("Bipolar 555")) / 2, (44 - lh) / 2, "Bipolar 555"));
     EXPECT_NE(TextCall("Bipolar 555").find("/bold"), std::string::npos);
     EXPECT_TRUE(Drawn(387 + (135 - right("CMOS 555")) / 2, (44 - lh) / 2, "CMOS 555"));
-    EXPECT_EQ(specs.Count(), 55);
+    EXPECT_EQ(Specs.Count(), 55);
 }

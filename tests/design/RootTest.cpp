@@ -57,7 +57,7 @@ TEST(FindRoot, ReportsNoRootWhenTheIntervalFallsShort)
 TEST(FindRoot, NeverEvaluatesOutsideTheDomain)
 {
     struct Case {
-        double r1, lo, hi;
+        double R1, Lo, Hi;
     } cases[] = {
         {1.5, 1, 0},        // R1 below 2 ohms: upper end below the lower one
         {72134, 1, 36067},  // R1 / 2 whole: upper end on the pole
@@ -67,12 +67,12 @@ TEST(FindRoot, NeverEvaluatesOutsideTheDomain)
     for (const auto& c : cases) {
         ResetDesignState();
         C1 = 1e-8;
-        R1 = c.r1;
+        R1 = c.R1;
         TimeHigh = 1e-3;
         bool found = true;
         double root = 7;
-        FindRoot(c.lo, c.hi, found, root);
-        EXPECT_FALSE(found) << c.r1;
+        FindRoot(c.Lo, c.Hi, found, root);
+        EXPECT_FALSE(found) << c.R1;
         EXPECT_EQ(root, 7);
     }
 }

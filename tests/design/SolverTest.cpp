@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,66 +16,61 @@ namespace {
 
 // Records what the solvers ask of the window.
 struct SolverFixture : ::testing::Test {
-    std::map<int, std::string> entries;
-    std::vector<std::string> errors;
-    std::vector<bool> schematics;
-    std::vector<std::string> panel;  // the texts drawn on the output panel
-    TBitmap vout{203, 58};
-    std::vector<std::string> voutLog;
+    std::map<int, std::string> Entries;
+    std::vector<std::string> Errors;
+    std::vector<bool> Schematics;
+    std::vector<std::string> Panel;  // the texts drawn on the output panel
+    TBitmap Vout{203, 58};
+    std::vector<std::string> VoutLog;
 
     void SetUp() override
     {
         ResetDesignState();
         ScaleFactor = 1.2;
-        entries.clear();
-        errors.clear();
-        schematics.clear();
-        panel.clear();
-        DesignHooks.DrawSchematic = [this](bool v) { schematics.push_back(v); };
-        voutLog.clear();
-        vout.Canvas()->SetRecorder(&voutLog);
-        DesignHooks.VoutImage = &vout;
-        DesignHooks.ErrorBox = [this](const std::string& t) { errors.push_back(t); };
-        DesignHooks.EntryText = [this](int e) { return entries[e]; };
-        DesignHooks.SetEntryText = [this](int e, const std::string& t) { entries[e] = t; };
+        Entries.clear();
+        Errors.clear();
+        Schematics.clear();
+        Panel.clear();
+        DesignHooks.DrawSchematic = [this](bool v) { Schematics.push_back(v); };
+        VoutLog.clear();
+        Vout.Canvas()->SetRecorder(&VoutLog);
+        DesignHooks.VoutImage = &Vout;
+        DesignHooks.ErrorBox = [this](const std::string& t) { Errors.push_back(t); };
+        DesignHooks.EntryText = [this](int e) { return Entries[e]; };
+        DesignHooks.SetEntryText = [this](int e, const std::string& t) { Entries[e] = t; };
     }
     void TearDown() override { DesignHooks = TDesignHooks{}; }
 
     // The quoted texts of the panel's last painting.
     void ReadPanel()
     {
-        panel.clear();
-        for (const auto& line : voutLog) {
+        Panel.clear();
+        for (const auto& line : VoutLog) {
             if (line.rfind("FillRect", 0) == 0)
-                panel.clear();
+                Panel.clear();
             if (line.rfind("TextOut", 0) != 0)
                 continue;
             const size_t a = line.find('"'), b = line.find('"', a + 1);
-            panel.push_back(line.substr(a + 1, b - a - 1));
+            Panel.push_back(line.substr(a + 1, b - a - 1));
         }
-        if (panel.size() == 1)
-            panel.push_back("");
+        if (Panel.size() == 1)
+            Panel.push_back("");
     }
 
     void Solve(int mode)
     {
         DesignMode = mode;
-        switch (mode) {
-        case 1: SolveAstableAbove50(); break;
-        case 2: SolveAstable50(); break;
-        case 3: SolveAstableBelow50(); break;
-        default: SolveMonostable(); break;
-        }
+        RunSolver();
     }
 };
 
 struct Example {
-    int mode;
-    double request, duty, c1;
-    int decade;
-    double r1, r2, resultC1;
-    int resultDecade;
-    const char *r1Text, *r2Text, *c1Text;
+    int Mode;
+    double Request, Duty, C1;
+    int Decade;
+    double R1, R2, ResultC1;
+    int ResultDecade;
+    const char *R1Text, *R2Text, *C1Text;
 };
 
 }  // namespace
@@ -92,26 +88,26 @@ TEST_F(SolverFixture, WorkedExamples)
     };
     for (const auto& e : examples) {
         SetUp();
-        if (e.mode == 4)
-            PulseLength = e.request;
+        if (e.Mode == 4)
+            PulseLength = e.Request;
         else
-            Frequency = e.request;
-        DutyCycle = e.duty;
-        C1 = e.c1;
-        CapDecade = e.decade;
-        Solve(e.mode);
-        SCOPED_TRACE(e.r1Text);
-        EXPECT_TRUE(errors.empty());
-        EXPECT_NEAR(R1, e.r1, 1e-6 * e.r1 + 0.005);
-        EXPECT_NEAR(R2, e.r2, 2e-6 * e.r2 + 0.005);
-        EXPECT_DOUBLE_EQ(C1, e.resultC1);
-        EXPECT_EQ(CapDecade, e.resultDecade);
-        EXPECT_EQ(FormatOhms(R1), e.r1Text);
-        EXPECT_EQ(FormatOhms(R2), e.r2Text);
-        EXPECT_EQ(FormatFarads(C1), e.c1Text);
+            Frequency = e.Request;
+        DutyCycle = e.Duty;
+        C1 = e.C1;
+        CapDecade = e.Decade;
+        Solve(e.Mode);
+        SCOPED_TRACE(e.R1Text);
+        EXPECT_TRUE(Errors.empty());
+        EXPECT_NEAR(R1, e.R1, 1e-6 * e.R1 + 0.005);
+        EXPECT_NEAR(R2, e.R2, 2e-6 * e.R2 + 0.005);
+        EXPECT_DOUBLE_EQ(C1, e.ResultC1);
+        EXPECT_EQ(CapDecade, e.ResultDecade);
+        EXPECT_EQ(FormatOhms(R1), e.R1Text);
+        EXPECT_EQ(FormatOhms(R2), e.R2Text);
+        EXPECT_EQ(FormatFarads(C1), e.C1Text);
         EXPECT_TRUE(SolveDone);
         EXPECT_TRUE(SolutionShown);
-        EXPECT_EQ(schematics, std::vector<bool>{true});
+        EXPECT_EQ(Schematics, std::vector<bool>{true});
         EXPECT_EQ(CalcR1, R1);
         EXPECT_EQ(CalcR2, R2);
         EXPECT_EQ(CalcC1, C1);
@@ -122,16 +118,16 @@ TEST_F(SolverFixture, ModeTwoWritesFiftyAndHalfPeriods)
 {
     Frequency = 1000;
     DutyCycle = 0.3;
-    entries[2] = "30";
+    Entries[2] = "30";
     C1 = 1e-8;
     CapDecade = 10;
     Solve(2);
     ReadPanel();
-    EXPECT_EQ(entries[2], "50");
+    EXPECT_EQ(Entries[2], "50");
     EXPECT_EQ(DutyCycle, 0.5);
     EXPECT_EQ(TimeHigh, 5e-4);
     EXPECT_EQ(TimeLow, 5e-4);
-    EXPECT_EQ(panel, (std::vector<std::string>{"tH = 500.0us", "tL = 500.0us"}));
+    EXPECT_EQ(Panel, (std::vector<std::string>{"tH = 500.0us", "tL = 500.0us"}));
 }
 
 TEST_F(SolverFixture, ExactlyFiveThousandOhmsEndsTheLoop)
@@ -184,18 +180,18 @@ TEST_F(SolverFixture, ModeTwoFailureLeavesTheSolutionAlone)
     Solve(2);
     const double calcR1 = CalcR1, r2 = R2;
     SolutionShown = false;
-    schematics.clear();
-    panel.clear();
+    Schematics.clear();
+    Panel.clear();
     Frequency = 2e6;
     C1 = 1e-7;
     CapDecade = 9;
-    voutLog.clear();
+    VoutLog.clear();
     Solve(2);
     ReadPanel();
-    EXPECT_EQ(errors, std::vector<std::string>{"Solution not found."});
+    EXPECT_EQ(Errors, std::vector<std::string>{"Solution not found."});
     EXPECT_FALSE(SolutionShown);
-    EXPECT_TRUE(schematics.empty());
-    EXPECT_TRUE(panel.empty());
+    EXPECT_TRUE(Schematics.empty());
+    EXPECT_TRUE(Panel.empty());
     EXPECT_EQ(CalcR1, calcR1);
     EXPECT_EQ(R2, r2);
     EXPECT_NEAR(R1, 3.6067, 0.0001);
@@ -210,10 +206,43 @@ TEST_F(SolverFixture, NegativePulseIsRefusedBeforeTheLoop)
     CapDecade = 5;
     PulseLength = -1;
     Solve(4);
-    EXPECT_EQ(errors, std::vector<std::string>{"Pulse length must be greater than zero."});
+    EXPECT_EQ(Errors, std::vector<std::string>{"Pulse length must be greater than zero."});
     EXPECT_EQ(C1, 1e-3);
     EXPECT_FALSE(SolutionShown);
-    EXPECT_TRUE(schematics.empty());
+    EXPECT_TRUE(Schematics.empty());
+}
+
+// The arrows ask this before they change C1: a capacitor whose first pass gives no
+// positive, finite resistances would never end the solver's loop or give a design.
+TEST_F(SolverFixture, PartsUsableChecksTheFirstPassOfTheMode)
+{
+    const struct {
+        int Mode;
+        double Request, Duty, C1;  // Request: Frequency, or PulseLength in mode 4
+        bool Usable;
+    } cases[] = {
+        {1, 1000, 0.6, 1e-7, true},
+        {1, 1000, 0.5, 1e-7, false},  // R1 = 0
+        {1, 0.01, 0.6, 5e-324, false},
+        {2, 2e6, 0.5, 1e-303, true},
+        {2, 0.01, 0.5, 5e-324, false},
+        {3, 1000, 0.25, 1e-7, true},
+        {3, 1000, 1, 1e-7, false},  // R2 = 0
+        {4, 1, 0, 1e-300, true},
+        {4, 1, 0, 5e-324, false},
+        {1, 1000, 0.6, 0, false},
+        {1, 1000, 0.6, -1e-7, false},
+        {4, 1, 0, std::numeric_limits<double>::infinity(), false},
+        {4, 1, 0, std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& c : cases) {
+        DesignMode = c.Mode;
+        (c.Mode == 4 ? PulseLength : Frequency) = c.Request;
+        DutyCycle = c.Duty;
+        EXPECT_EQ(PartsUsable(c.C1), c.Usable) << c.Mode << " " << c.Request << " " << c.C1;
+    }
+    EXPECT_TRUE(Schematics.empty());
+    EXPECT_EQ(C1, 0);
 }
 
 TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
@@ -225,8 +254,8 @@ TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
         {"0.5", ".25", "1", "2"},
     };
     for (const auto& c : cases) {
-        entries[1] = c[0];
-        entries[2] = c[1];
+        Entries[1] = c[0];
+        Entries[2] = c[1];
         StoreCalcValues();
         EXPECT_EQ(FreqDecimals, std::stoi(c[2])) << c[0];
         EXPECT_EQ(DutyDecimals, std::stoi(c[3])) << c[1];
@@ -236,8 +265,8 @@ TEST_F(SolverFixture, StoreCalcValuesCountsDecimals)
 TEST_F(SolverFixture, OutputPanelTextsChooseUnitAndDecimals)
 {
     struct Case {
-        double f, duty;
-        const char *high, *low;
+        double F, Duty;
+        const char *High, *Low;
     } cases[] = {
         {1000, 0.6, "tH = 600.0us", "tL = 400.0us"},
         {1000, 0.5, "tH = 500.0us", "tL = 500.0us"},
@@ -252,19 +281,19 @@ TEST_F(SolverFixture, OutputPanelTextsChooseUnitAndDecimals)
         {5000, 0.5, "tH = 100.00us", "tL = 100.00us"},
     };
     for (const auto& c : cases) {
-        Frequency = c.f;
-        DutyCycle = c.duty;
+        Frequency = c.F;
+        DutyCycle = c.Duty;
         DrawVout(false);
         ReadPanel();
-        EXPECT_EQ(panel, (std::vector<std::string>{c.high, c.low})) << c.f;
+        EXPECT_EQ(Panel, (std::vector<std::string>{c.High, c.Low})) << c.F;
     }
     EXPECT_DOUBLE_EQ(TimeHigh, 0.5 / 5000);
-    entries[1] = "1";
+    Entries[1] = "1";
     DrawVout(true);
     ReadPanel();
-    EXPECT_EQ(panel, (std::vector<std::string>{"tH = 1 sec", ""}));
-    entries[1] = " 1.100";
+    EXPECT_EQ(Panel, (std::vector<std::string>{"tH = 1 sec", ""}));
+    Entries[1] = " 1.100";
     DrawVout(true);
     ReadPanel();
-    EXPECT_EQ(panel[0], "tH =  1.100 sec");
+    EXPECT_EQ(Panel[0], "tH =  1.100 sec");
 }

@@ -11,22 +11,22 @@ namespace {
 
 // The output panel at its size in the window, 203 x 58.
 struct VoutFixture : ::testing::Test {
-    TBitmap image{203, 58};
-    std::vector<std::string> log;
-    std::string entry;
+    TBitmap Image{203, 58};
+    std::vector<std::string> Log;
+    std::string Entry;
 
     void SetUp() override
     {
         ResetDesignState();
         ScaleFactor = 1.2;
         FontName = "Technical";
-        DesignHooks.VoutImage = &image;
-        DesignHooks.EntryText = [this](int) { return entry; };
-        image.Canvas()->SetRecorder(&log);
+        DesignHooks.VoutImage = &Image;
+        DesignHooks.EntryText = [this](int) { return Entry; };
+        Image.Canvas()->SetRecorder(&Log);
     }
     void TearDown() override { DesignHooks = TDesignHooks{}; }
 
-    bool Black(int x, int y) { return image.Canvas()->Pixel(x, y) == clBlack; }
+    bool Black(int x, int y) { return Image.Canvas()->Pixel(x, y) == clBlack; }
     // Every pixel of the column from y1 to y2 (or of the row from x1 to x2) is black.
     bool Column(int x, int y1, int y2)
     {
@@ -45,7 +45,7 @@ struct VoutFixture : ::testing::Test {
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.rfind("TextOut", 0) == 0)
                 texts.push_back(l.substr(0, l.find(" font=")));
         return texts;
@@ -74,8 +74,8 @@ TEST_F(VoutFixture, AstableWaveAndTimes)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"TextOut 0 36 \"tH = 600.0us\"",
                                                  "TextOut 101 36 \"tL = 400.0us\""}));
     EXPECT_EQ(TimeHigh, 0.6 / 1000);
-    EXPECT_NE(log.back().find("font=Technical/"), std::string::npos);
-    EXPECT_NE(log.back().find("brush=#ffffff"), std::string::npos);
+    EXPECT_NE(Log.back().find("font=Technical/"), std::string::npos);
+    EXPECT_NE(Log.back().find("brush=#ffffff"), std::string::npos);
 }
 
 TEST_F(VoutFixture, ExtremeDutyCyclesKeepTheirEdges)
@@ -96,7 +96,7 @@ TEST_F(VoutFixture, ExtremeDutyCyclesKeepTheirEdges)
 
 TEST_F(VoutFixture, MonostablePulseAndEntryText)
 {
-    entry = " 1.100";
+    Entry = " 1.100";
     Frequency = 1000;
     TimeHigh = 7;
     DrawVout(true);

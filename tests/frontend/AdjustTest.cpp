@@ -22,22 +22,22 @@ namespace {
 
 // The dialog alone, opened as its creator opens it, with a scripted user.
 struct AdjustFixture : ::testing::Test {
-    std::vector<std::string> errors;
-    std::function<void(TfmAdjust*)> user;
-    int beeps = 0;
+    std::vector<std::string> Errors;
+    std::function<void(TfmAdjust*)> User;
+    int Beeps = 0;
 
     void SetUp() override
     {
         ResetDesignState();
         SetMessageDlgHandler([this](const TMessageDlgCall& c) {
-            errors.push_back(c.Title + ": " + c.Text);
+            Errors.push_back(c.Title + ": " + c.Text);
             return 1;
         });
         SetModalHandler([this](TForm* f) {
-            if (user)
-                user(static_cast<TfmAdjust*>(f));
+            if (User)
+                User(static_cast<TfmAdjust*>(f));
         });
-        SetBeepHandler([this](UINT) { ++beeps; });
+        SetBeepHandler([this](UINT) { ++Beeps; });
     }
     void TearDown() override
     {
@@ -57,7 +57,7 @@ struct AdjustFixture : ::testing::Test {
     // The user types Text and presses OK.
     void Answer(const std::string& text)
     {
-        user = [text](TfmAdjust* d) {
+        User = [text](TfmAdjust* d) {
             d->NumEdit1->SetText(text);
             d->BitBtn1->Click();
         };
@@ -81,10 +81,10 @@ struct AdjustFixture : ::testing::Test {
 TEST_F(AdjustFixture, ShowsThePartSplitIntoNumberAndUnit)
 {
     const struct {
-        int slot;
-        double calculated;
-        const char *name, *number, *unit;
-        double original;
+        int Slot;
+        double Calculated;
+        const char *Name, *Number, *Unit;
+        double Original;
     } cases[] = {
         {0, 1e-7, "C1", "100", "nF", 100},
         {0, 4.7e-11, "C1", "47", "pF", 47},
@@ -99,12 +99,12 @@ TEST_F(AdjustFixture, ShowsThePartSplitIntoNumberAndUnit)
         {1, 0, "R1", "  N/A", "", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.number);
-        Part(c.slot, c.calculated);
+        SCOPED_TRACE(c.Number);
+        Part(c.Slot, c.Calculated);
         std::string name, number, unit;
         int editHeight = 0;
         bool sameDialog = false;
-        user = [&](TfmAdjust* d) {
+        User = [&](TfmAdjust* d) {
             name = d->Label1->Caption();
             number = d->NumEdit1->Text();
             unit = d->Label2->Caption();
@@ -112,24 +112,24 @@ TEST_F(AdjustFixture, ShowsThePartSplitIntoNumberAndUnit)
             sameDialog = d == fmAdjust;
         };
         RunAdjustDialog();
-        EXPECT_EQ(name, c.name);
-        EXPECT_EQ(number, c.number);
-        EXPECT_EQ(unit, c.unit);
-        EXPECT_EQ(AdjOriginal, c.original);
+        EXPECT_EQ(name, c.Name);
+        EXPECT_EQ(number, c.Number);
+        EXPECT_EQ(unit, c.Unit);
+        EXPECT_EQ(AdjOriginal, c.Original);
         EXPECT_EQ(editHeight, 25);
         EXPECT_TRUE(sameDialog);
         EXPECT_EQ(fmAdjust, nullptr);   // freed, and not left pointing at the freed dialog
-        EXPECT_EQ(Stored(c.slot), -1);  // closing without OK stores nothing
+        EXPECT_EQ(Stored(c.Slot), -1);  // closing without OK stores nothing
     }
 }
 
 TEST_F(AdjustFixture, StoresEntriesWithinTwentyPercentInTheShownUnit)
 {
     const struct {
-        int slot;
-        double calculated;
-        const char* entry;
-        double stored;  // -1: refused
+        int Slot;
+        double Calculated;
+        const char* Entry;
+        double Stored;  // -1: refused
     } cases[] = {
         {0, 1e-7, "120", 1.2e-7},
         {0, 1e-7, "121", -1},
@@ -151,18 +151,18 @@ TEST_F(AdjustFixture, StoresEntriesWithinTwentyPercentInTheShownUnit)
         {0, 0, "0", -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + " for " + Text(c.calculated));
-        Part(c.slot, c.calculated);
-        errors.clear();
-        Answer(c.entry);
-        if (c.stored < 0) {
-            EXPECT_EQ(errors, std::vector<std::string>{"Error: Maximum adjustment is +/- 20%."});
+        SCOPED_TRACE(std::string(c.Entry) + " for " + Text(c.Calculated));
+        Part(c.Slot, c.Calculated);
+        Errors.clear();
+        Answer(c.Entry);
+        if (c.Stored < 0) {
+            EXPECT_EQ(Errors, std::vector<std::string>{"Error: Maximum adjustment is +/- 20%."});
             EXPECT_EQ(C1, -1);
             EXPECT_EQ(R1, -1);
             EXPECT_EQ(R2, -1);
         } else {
-            EXPECT_TRUE(errors.empty());
-            EXPECT_DOUBLE_EQ(Stored(c.slot), c.stored);
+            EXPECT_TRUE(Errors.empty());
+            EXPECT_DOUBLE_EQ(Stored(c.Slot), c.Stored);
         }
     }
 }
@@ -179,8 +179,8 @@ TEST_F(AdjustFixture, WindowEdgesAsComputedAreIncluded)
     if (bottom < low)
         bottom = std::nextafter(bottom, 10.0);
     const struct {
-        double entry;
-        bool accepted;
+        double Entry;
+        bool Accepted;
     } cases[] = {
         {top, true},
         {std::nextafter(top, 10.0), false},
@@ -188,13 +188,13 @@ TEST_F(AdjustFixture, WindowEdgesAsComputedAreIncluded)
         {std::nextafter(bottom, 0.0), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Text(c.entry));
+        SCOPED_TRACE(Text(c.Entry));
         Part(1, 2885.39);
-        errors.clear();
-        Answer(Text(c.entry));
-        EXPECT_EQ(errors.empty(), c.accepted);
-        if (c.accepted) {
-            EXPECT_EQ(R1, static_cast<double>(c.entry * 1e3L));
+        Errors.clear();
+        Answer(Text(c.Entry));
+        EXPECT_EQ(Errors.empty(), c.Accepted);
+        if (c.Accepted) {
+            EXPECT_EQ(R1, static_cast<double>(c.Entry * 1e3L));
         }
     }
 }
@@ -238,7 +238,7 @@ TEST_F(AdjustFixture, RealModalLoopEndsOnlyThroughEnter)
     EXPECT_TRUE(closeRefused);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(textAfterEscape, "2.885");
-    EXPECT_EQ(beeps, 1);  // Escape is no number character
+    EXPECT_EQ(Beeps, 1);  // Escape is no number character
     EXPECT_TRUE(flagsWithoutTitle);
     EXPECT_EQ(bounds, Rect(309, 239, 502, 284));
     EXPECT_EQ(R1, 3000);  // Enter pressed OK

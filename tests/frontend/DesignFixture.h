@@ -13,17 +13,17 @@
 #include "tests/frontend/MainFixture.h"
 
 struct DesignFixture : MainFixture {
-    int beeps = 0;
+    int Beeps = 0;
     // What the user does in the adjust dialog; empty: the real modal loop runs.
-    std::function<void(TfmAdjust* dialog)> inDialog;
+    std::function<void(TfmAdjust* dialog)> InDialog;
 
     void SetUp() override
     {
         MainFixture::SetUp();
-        SetBeepHandler([this](UINT) { ++beeps; });
+        SetBeepHandler([this](UINT) { ++Beeps; });
         SetModalHandler([this](TForm* f) {
-            if (inDialog)
-                inDialog(static_cast<TfmAdjust*>(f));
+            if (InDialog)
+                InDialog(static_cast<TfmAdjust*>(f));
         });
         Start();
         ClickDesign();
@@ -36,7 +36,7 @@ struct DesignFixture : MainFixture {
     }
     void ClickDesign()
     {
-        form->Image1MouseDown(form, mbLeft, 0, (MenuRects[0].Left + MenuRects[0].Right) / 2, 5);
+        Form->Image1MouseDown(Form, mbLeft, 0, (MenuRects[0].Left + MenuRects[0].Right) / 2, 5);
     }
     // A click in the mode's quadrant of the design page.
     void ChooseMode(int mode)
@@ -44,14 +44,14 @@ struct DesignFixture : MainFixture {
         ClickDesign();
         const int x = mode == 1 || mode == 3 ? 100 : 500;
         const int y = mode <= 2 ? 50 : 250;
-        form->Image2MouseDown(form, mbLeft, 0, x, y);
+        Form->Image2MouseDown(Form, mbLeft, 0, x, y);
     }
     void Enter(const std::string& first, const std::string& second)
     {
-        form->NumEdit1->SetText(first);
-        form->NumEdit2->SetText(second);
+        Form->NumEdit1->SetText(first);
+        Form->NumEdit2->SetText(second);
     }
-    void Calculate() { form->Image3Click(form); }
+    void Calculate() { Form->Image3Click(Form); }
     void Solve(int mode, const std::string& first, const std::string& second)
     {
         ChooseMode(mode);
@@ -59,10 +59,10 @@ struct DesignFixture : MainFixture {
         Calculate();
     }
     // An arrow click at the share r of the strip's width.
-    void ArrowAt(int x) { form->Image4MouseDown(form, mbLeft, 0, x, 5); }
+    void ArrowAt(int x) { Form->Image4MouseDown(Form, mbLeft, 0, x, 5); }
     void Up() { ArrowAt(0); }
-    void Down() { ArrowAt(form->Image4->Width() - 1); }
-    void MoveTo(int x, int y) { form->Image2MouseMove(form, 0, x, y); }
+    void Down() { ArrowAt(Form->Image4->Width() - 1); }
+    void MoveTo(int x, int y) { Form->Image2MouseMove(Form, 0, x, y); }
     static TPoint Centre(const TRect& r)
     {
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
@@ -72,12 +72,12 @@ struct DesignFixture : MainFixture {
     {
         const TPoint p = Centre(PartRects[slot]);
         MoveTo(p.X, p.Y);
-        form->Image2MouseDown(form, mbLeft, 0, p.X, p.Y);
+        Form->Image2MouseDown(Form, mbLeft, 0, p.X, p.Y);
     }
     // The adjust dialog's user types Text and presses OK.
     void AnswerDialog(const std::string& text)
     {
-        inDialog = [text](TfmAdjust* d) {
+        InDialog = [text](TfmAdjust* d) {
             d->NumEdit1->SetText(text);
             d->BitBtn1->Click();
         };

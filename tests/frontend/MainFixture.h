@@ -14,21 +14,21 @@
 #include "tests/support/QtTestSupport.h"
 
 struct MainFixture : ::testing::Test {
-    std::filesystem::path folder;
-    std::vector<std::string> errors;
-    TfmMain* form = nullptr;
+    std::filesystem::path Folder;
+    std::vector<std::string> Errors;
+    TfmMain* Form = nullptr;
 
     void SetUp() override
     {
         ResetDesignState();
-        folder = std::filesystem::temp_directory_path() /
+        Folder = std::filesystem::temp_directory_path() /
                  ("quorvel-prog-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application->SetExeName((folder / "Quorvel").string());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        Application->SetExeName((Folder / "Quorvel").string());
         SetMessageDlgHandler([this](const TMessageDlgCall& c) {
-            errors.push_back(c.Title + ": " + c.Text);
+            Errors.push_back(c.Title + ": " + c.Text);
             return 1;
         });
     }
@@ -38,27 +38,27 @@ struct MainFixture : ::testing::Test {
         SetMessageDlgHandler(nullptr);
         Screen->FontsSource = nullptr;
         Application->SetExeName("");
-        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(Folder);
     }
     void WithFontFile()
     {
-        std::filesystem::copy_file(TestSupport::AppFontPath(), folder / "appfont.dat");
+        std::filesystem::copy_file(TestSupport::AppFontPath(), Folder / "appfont.dat");
     }
     // Start-up as the program runs it: created, then shown.
     void Start()
     {
-        form = new TfmMain(nullptr);
-        form->Show();
+        Form = new TfmMain(nullptr);
+        Form->Show();
     }
     void Close()
     {
-        delete form;
-        form = nullptr;
+        delete Form;
+        Form = nullptr;
     }
     std::vector<std::string> FolderContents() const
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
+        for (const auto& e : std::filesystem::directory_iterator(Folder))
             names.push_back(e.path().filename().string());
         return names;
     }

@@ -13,16 +13,16 @@
 namespace {
 
 struct NumEditFixture : MainFixture {
-    int beeps = 0;
+    int Beeps = 0;
 
     void SetUp() override
     {
         MainFixture::SetUp();
         Start();
-        SetBeepHandler([this](UINT) { ++beeps; });
+        SetBeepHandler([this](UINT) { ++Beeps; });
         ShowInputPanels(true);
-        QApplication::setActiveWindow(form->Widget());
-        form->NumEdit1->SetFocus();
+        QApplication::setActiveWindow(Form->Widget());
+        Form->NumEdit1->SetFocus();
     }
     void TearDown() override
     {
@@ -45,27 +45,27 @@ struct NumEditFixture : MainFixture {
 
 TEST_F(NumEditFixture, OnlyDigitsPointAndBackspaceGetThrough)
 {
-    TNumEdit* edit = form->NumEdit2;
+    TNumEdit* edit = Form->NumEdit2;
     Type(edit, "0123456789.");
     EXPECT_EQ(edit->Text(), "0123456789.");
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Beeps, 0);
     for (const char* refused : {"-", " ", ",", "a", "e", "E", "+", "%"}) {
         Type(edit, refused);
         EXPECT_EQ(edit->Text(), "0123456789.") << refused;
     }
-    EXPECT_EQ(beeps, 8);
+    EXPECT_EQ(Beeps, 8);
     Key(edit, Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(edit->Text(), "0123456789");
     Type(edit, "..");
     EXPECT_EQ(edit->Text(), "0123456789..");  // the field does not check the number
     Key(edit, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xc3\xa9"));
     EXPECT_EQ(edit->Text(), "0123456789..");
-    EXPECT_EQ(beeps, 9);
+    EXPECT_EQ(Beeps, 9);
 }
 
 TEST_F(NumEditFixture, ShortcutsAndInputMethodsBringNoOtherCharacters)
 {
-    TNumEdit* edit = form->NumEdit2;
+    TNumEdit* edit = Form->NumEdit2;
     edit->SetText("12");
     QGuiApplication::clipboard()->setText("-5x");
     const std::pair<int, Qt::KeyboardModifiers> chords[] = {
@@ -84,32 +84,32 @@ TEST_F(NumEditFixture, ShortcutsAndInputMethodsBringNoOtherCharacters)
         Key(edit, key, mods);
         ++n;
         EXPECT_EQ(edit->Text(), "12") << key;
-        EXPECT_EQ(beeps, n) << key;
+        EXPECT_EQ(Beeps, n) << key;
     }
     QInputMethodEvent commit;
     commit.setCommitString("3a-4");
     QApplication::sendEvent(edit->Widget(), &commit);
     EXPECT_EQ(edit->Text(), "1234");
-    EXPECT_EQ(beeps, n + 2);
+    EXPECT_EQ(Beeps, n + 2);
 }
 
 TEST_F(NumEditFixture, EnterMovesTheFocusToTheNextEntry)
 {
-    ASSERT_TRUE(form->NumEdit1->Focused());
-    Type(form->NumEdit1, "5");
-    Key(form->NumEdit1, Qt::Key_Return, Qt::NoModifier, "\r");
-    EXPECT_TRUE(form->NumEdit2->Focused());
-    EXPECT_EQ(form->NumEdit1->Text(), "5");
-    EXPECT_EQ(beeps, 0);
+    ASSERT_TRUE(Form->NumEdit1->Focused());
+    Type(Form->NumEdit1, "5");
+    Key(Form->NumEdit1, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(Form->NumEdit2->Focused());
+    EXPECT_EQ(Form->NumEdit1->Text(), "5");
+    EXPECT_EQ(Beeps, 0);
 }
 
 TEST_F(NumEditFixture, DisabledTextKeepsEveryCharacterLegible)
 {
     // The duty field as a mode-2 adjustment leaves it: greyed, its point between digits.
-    form->NumEdit2->SetText("  41.3");
-    const QImage enabled = form->NumEdit2->Widget()->grab().toImage();
-    form->NumEdit2->SetEnabled(false);
-    const QImage disabled = form->NumEdit2->Widget()->grab().toImage();
+    Form->NumEdit2->SetText("  41.3");
+    const QImage enabled = Form->NumEdit2->Widget()->grab().toImage();
+    Form->NumEdit2->SetEnabled(false);
+    const QImage disabled = Form->NumEdit2->Widget()->grab().toImage();
     for (const auto& [image, name] : {std::pair{&enabled, "enabled"}, {&disabled, "disabled"}})
         image->scaled(image->size() * 4)
             .save(QString::fromStdString(TestSupport::OutputDir() + "/edit-" + name + ".png"));

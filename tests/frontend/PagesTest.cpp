@@ -9,42 +9,42 @@
 namespace {
 
 struct PagesFixture : MainFixture {
-    std::vector<std::string> log;
+    std::vector<std::string> Log;
 
     void SetUp() override
     {
         MainFixture::SetUp();
         Start();
-        form->Image2->Canvas()->SetRecorder(&log);
+        Form->Image2->Canvas()->SetRecorder(&Log);
     }
     void TearDown() override
     {
-        if (form)
-            form->Image2->Canvas()->SetRecorder(nullptr);
+        if (Form)
+            Form->Image2->Canvas()->SetRecorder(nullptr);
         MainFixture::TearDown();
     }
     void ClickWord(int k)
     {
-        log.clear();
-        form->Image1MouseDown(form, mbLeft, 0, (MenuRects[k].Left + MenuRects[k].Right) / 2, 20);
+        Log.clear();
+        Form->Image1MouseDown(Form, mbLeft, 0, (MenuRects[k].Left + MenuRects[k].Right) / 2, 20);
     }
     // Recorded calls that start with Prefix, without their attribute part.
     std::vector<std::string> Calls(const std::string& prefix) const
     {
         std::vector<std::string> calls;
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.rfind(prefix, 0) == 0)
                 calls.push_back(l.substr(0, l.find(" pen=")).substr(0, l.find(" font=")));
         return calls;
     }
     std::string CallWith(const std::string& text) const
     {
-        for (const auto& l : log)
+        for (const auto& l : Log)
             if (l.find("\"" + text + "\"") != std::string::npos)
                 return l;
         return "";
     }
-    TColor Pixel(int x, int y) { return form->Image2->Canvas()->Pixel(x, y); }
+    TColor Pixel(int x, int y) { return Form->Image2->Canvas()->Pixel(x, y); }
     // The rightmost pixel that a recorded TextOut inks (-1: none), found by drawing its
     // text again at its x, in its font, on a strip wide enough for all of it.
     static int InkRight(const std::string& call)
@@ -92,29 +92,29 @@ TEST_F(PagesFixture, MenuWordsRouteToTheirPages)
     const std::pair<int, int> routes[] = {{0, 1}, {1, 2}, {2, 3}, {4, 4}};
     for (const auto& [word, page] : routes) {
         DesignShown = SolutionShown = true;
-        form->SetCaption("Monostable  (one-shot)");
+        Form->SetCaption("Monostable  (one-shot)");
         ClickWord(word);
         EXPECT_EQ(CurrentPage, page) << word;
-        EXPECT_EQ(form->Caption(), "Version 1.2");
+        EXPECT_EQ(Form->Caption(), "Version 1.2");
         EXPECT_FALSE(DesignShown || SolutionShown);
     }
     // both edges of a rectangle belong to it; the gap between two does not
     for (int x : {MenuRects[1].Left, MenuRects[1].Right}) {
         CurrentPage = 0;
-        form->Image1MouseDown(form, mbRight, 0, x, 0);
+        Form->Image1MouseDown(Form, mbRight, 0, x, 0);
         EXPECT_EQ(CurrentPage, 2) << x;
     }
-    log.clear();
+    Log.clear();
     DesignShown = true;
-    form->SetCaption("Astable, Duty Cycle > 50%");
-    form->Image1MouseDown(form, mbLeft, 0, MenuRects[0].Right + 1, 20);
-    EXPECT_TRUE(log.empty());
+    Form->SetCaption("Astable, Duty Cycle > 50%");
+    Form->Image1MouseDown(Form, mbLeft, 0, MenuRects[0].Right + 1, 20);
+    EXPECT_TRUE(Log.empty());
     EXPECT_EQ(CurrentPage, 2);
     EXPECT_FALSE(DesignShown);
-    EXPECT_EQ(form->Caption(), "Version 1.2");
-    EXPECT_FALSE(form->Closed());
+    EXPECT_EQ(Form->Caption(), "Version 1.2");
+    EXPECT_FALSE(Form->Closed());
     ClickWord(3);
-    EXPECT_TRUE(form->Closed());
+    EXPECT_TRUE(Form->Closed());
 }
 
 TEST_F(PagesFixture, DesignPageQuadrants)
@@ -139,7 +139,7 @@ TEST_F(PagesFixture, DesignPageQuadrants)
     for (size_t i = 0; i < 12; ++i)
         xs.push_back(std::stoi(lines[i].substr(7)));
     EXPECT_EQ(xs, (std::vector<int>{113, 134, 134, 144, 144, 165, 165, 175, 175, 196, 196, 206}));
-    EXPECT_NE(log[log.size() - 1].find("pen=#008000/2"), std::string::npos);
+    EXPECT_NE(Log[Log.size() - 1].find("pen=#008000/2"), std::string::npos);
     EXPECT_EQ(moves[6].substr(0, 11), "MoveTo 444 ");   // quadrant 2, pattern 4444
     EXPECT_EQ(moves[16].substr(0, 11), "MoveTo 444 ");  // quadrant 4, pattern 88
     EXPECT_EQ(lines[lines.size() - 3].substr(0, 11), "LineTo 487 ");
@@ -164,7 +164,7 @@ TEST_F(PagesFixture, IndexAndHelpPages)
                   std::to_string(Centred(325, "Typical Timer specifications", 25, fsBold)) +
                   " 102 ");
     EXPECT_NE(left.find("/bold"), std::string::npos);
-    EXPECT_EQ(form->Image2->Canvas()->Font->Style, 0u);
+    EXPECT_EQ(Form->Image2->Canvas()->Font->Style, 0u);
 
     ClickWord(4);
     const auto texts = Calls("TextOut");
@@ -181,11 +181,11 @@ TEST_F(PagesFixture, IndexAndHelpPages)
 TEST_F(PagesFixture, QuadrantsSetUpTheirModes)
 {
     struct {
-        int x, y, mode;
-        const char *caption, *label1, *label4, *duty;
-        bool dutyEnabled, labelsEnabled;
-        double c1;
-        int decade;
+        int X, Y, Mode;
+        const char *Caption, *Label1, *Label4, *Duty;
+        bool DutyEnabled, LabelsEnabled;
+        double C1;
+        int Decade;
     } const cases[] = {
         {325, 154, 1, "Astable, Duty Cycle > 50%", "Frequency", "Hz", "", true, true, 1e-6, 8},
         {326, 10, 2, "Astable, Duty Cycle = 50%", "Frequency", "Hz", "50", false, true, 1e-8, 10},
@@ -193,45 +193,45 @@ TEST_F(PagesFixture, QuadrantsSetUpTheirModes)
         {10, 155, 3, "Astable, Duty Cycle < 50%", "Frequency", "Hz", "", true, true, 1e-6, 8},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.Caption);
         ClickWord(0);
-        EXPECT_FALSE(form->GB1->Visible());
-        form->NumEdit1->SetText("12");
-        form->NumEdit2->SetText("34");
-        form->Image5->Canvas()->SetPixel(5, 5, clBlack);
+        EXPECT_FALSE(Form->GB1->Visible());
+        Form->NumEdit1->SetText("12");
+        Form->NumEdit2->SetText("34");
+        Form->Image5->Canvas()->SetPixel(5, 5, clBlack);
         C2 = 0;
-        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);
-        EXPECT_EQ(DesignMode, c.mode);
+        Form->Image2MouseDown(Form, mbLeft, 0, c.X, c.Y);
+        EXPECT_EQ(DesignMode, c.Mode);
         EXPECT_TRUE(DesignShown);
         EXPECT_FALSE(SolutionShown);
         EXPECT_EQ(CurrentPage, 1);
-        EXPECT_EQ(form->Caption(), c.caption);
-        EXPECT_TRUE(form->GB1->Visible() && form->GB2->Visible() && form->GB3->Visible());
-        EXPECT_EQ(form->Label1->Caption(), c.label1);
-        EXPECT_EQ(form->Label4->Caption(), c.label4);
-        EXPECT_EQ(form->NumEdit1->Text(), "");
-        EXPECT_EQ(form->NumEdit2->Text(), c.duty);
-        EXPECT_EQ(form->NumEdit2->Enabled(), c.dutyEnabled);
-        EXPECT_EQ(form->Label2->Enabled(), c.labelsEnabled);
-        EXPECT_EQ(form->Label3->Enabled(), c.labelsEnabled);
-        EXPECT_TRUE(AllWhite(form->Image5->Picture()));
-        EXPECT_EQ(C1, c.c1);
+        EXPECT_EQ(Form->Caption(), c.Caption);
+        EXPECT_TRUE(Form->GB1->Visible() && Form->GB2->Visible() && Form->GB3->Visible());
+        EXPECT_EQ(Form->Label1->Caption(), c.Label1);
+        EXPECT_EQ(Form->Label4->Caption(), c.Label4);
+        EXPECT_EQ(Form->NumEdit1->Text(), "");
+        EXPECT_EQ(Form->NumEdit2->Text(), c.Duty);
+        EXPECT_EQ(Form->NumEdit2->Enabled(), c.DutyEnabled);
+        EXPECT_EQ(Form->Label2->Enabled(), c.LabelsEnabled);
+        EXPECT_EQ(Form->Label3->Enabled(), c.LabelsEnabled);
+        EXPECT_TRUE(AllWhite(Form->Image5->Picture()));
+        EXPECT_EQ(C1, c.C1);
         EXPECT_EQ(CapIndex, 0);
-        EXPECT_EQ(CapDecade, c.decade);
+        EXPECT_EQ(CapDecade, c.Decade);
         EXPECT_EQ(C2, 1e-8);
-        ASSERT_EQ(form->SHBuffer->Strings().Count(), 10);
+        ASSERT_EQ(Form->SHBuffer->Strings().Count(), 10);
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(form->SHBuffer->Strings()[i],
-                      form->SHCircuits->Strings()[11 * (c.mode - 1) + 1 + i]);
+            EXPECT_EQ(Form->SHBuffer->Strings()[i],
+                      Form->SHCircuits->Strings()[11 * (c.Mode - 1) + 1 + i]);
         EXPECT_EQ(SchematicRect, Rect(0, 0, 650, 308));
         // the bare schematic: drawn, with part names and no values
-        EXPECT_FALSE(AllWhite(form->Image2->Picture()));
+        EXPECT_FALSE(AllWhite(Form->Image2->Picture()));
         EXPECT_NE(CallWith("R1"), "");
-        for (const auto& l : log)
+        for (const auto& l : Log)
             EXPECT_EQ(l.find("N/A"), std::string::npos) << l;
         // a second click goes to the parts, not to another quadrant
-        form->Image2MouseDown(form, mbLeft, 0, 600 - c.x, 300 - c.y);
-        EXPECT_EQ(DesignMode, c.mode);
+        Form->Image2MouseDown(Form, mbLeft, 0, 600 - c.X, 300 - c.Y);
+        EXPECT_EQ(DesignMode, c.Mode);
     }
 }
 
@@ -239,28 +239,28 @@ TEST_F(PagesFixture, EveryLineEndsInsideThePage)
 {
     // Each page as the user reaches it: a menu word, then maybe a click on the page.
     struct TPage {
-        std::string name;
-        int word;
-        int x = -1, y = -1;
+        std::string Name;
+        int Word;
+        int X = -1, Y = -1;
     };
     std::vector<TPage> pages = {{"design", 0},          {"applications", 1},    {"data", 2},
                                 {"notes", 2, 100, 100}, {"specs", 2, 500, 100}, {"help", 4}};
     for (int n = 1; n <= 14; ++n)
         pages.push_back(
             {"application" + std::to_string(n), 1, n <= 7 ? 100 : 500, 44 * ((n - 1) % 7) + 22});
-    const int w = form->Image2->Width();
+    const int w = Form->Image2->Width();
     const int margin = w / 40;
     for (const TPage& page : pages) {
-        SCOPED_TRACE(page.name);
-        ClickWord(page.word);
-        if (page.x >= 0) {
-            log.clear();
-            form->Image2MouseDown(form, mbLeft, 0, page.x, page.y);
+        SCOPED_TRACE(page.Name);
+        ClickWord(page.Word);
+        if (page.X >= 0) {
+            Log.clear();
+            Form->Image2MouseDown(Form, mbLeft, 0, page.X, page.Y);
         }
-        form->Image2->Picture()->SaveToPng(TestSupport::OutputDir() + "/page-" + page.name +
+        Form->Image2->Picture()->SaveToPng(TestSupport::OutputDir() + "/page-" + page.Name +
                                            ".png");
         int lines = 0;
-        for (const auto& l : log) {
+        for (const auto& l : Log) {
             if (l.rfind("TextOut ", 0) != 0)
                 continue;
             ++lines;

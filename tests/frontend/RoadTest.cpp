@@ -19,20 +19,20 @@
 namespace {
 
 struct RoadFixture : MainFixture {
-    std::vector<std::string> pageLog, voutLog;
+    std::vector<std::string> PageLog, VoutLog;
 
     void SetUp() override
     {
         MainFixture::SetUp();
         Start();
-        form->Image2->Canvas()->SetRecorder(&pageLog);
-        form->Image5->Canvas()->SetRecorder(&voutLog);
+        Form->Image2->Canvas()->SetRecorder(&PageLog);
+        Form->Image5->Canvas()->SetRecorder(&VoutLog);
     }
     void TearDown() override
     {
-        if (form) {
-            form->Image2->Canvas()->SetRecorder(nullptr);
-            form->Image5->Canvas()->SetRecorder(nullptr);
+        if (Form) {
+            Form->Image2->Canvas()->SetRecorder(nullptr);
+            Form->Image5->Canvas()->SetRecorder(nullptr);
         }
         MainFixture::TearDown();
     }
@@ -64,8 +64,8 @@ struct RoadFixture : MainFixture {
     int Hover(int slot)
     {
         const TRect& r = PartRects[slot];
-        Mouse(form->Image2, QEvent::MouseMove, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        return form->Image2->Cursor();
+        Mouse(Form->Image2, QEvent::MouseMove, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return Form->Image2->Cursor();
     }
     // Clicks a part; the user of the dialog replaces its number by Entry and presses
     // Enter. Returns what the dialog showed: name, number and unit.
@@ -91,13 +91,13 @@ struct RoadFixture : MainFixture {
         });
         guard.start(5000);
         const TRect& r = PartRects[slot];
-        Click(form->Image2, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        Click(Form->Image2, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         EXPECT_TRUE(guard.isActive()) << "the dialog did not close on Enter";
         return shown;
     }
     bool PageShows(const std::string& text) const
     {
-        for (const auto& l : pageLog)
+        for (const auto& l : PageLog)
             if (l.find("\"" + text + "\"") != std::string::npos)
                 return true;
         return false;
@@ -105,7 +105,7 @@ struct RoadFixture : MainFixture {
     std::vector<std::string> PanelTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& l : voutLog) {
+        for (const auto& l : VoutLog) {
             if (l.rfind("FillRect", 0) == 0)
                 texts.clear();
             if (l.rfind("TextOut", 0) == 0)
@@ -120,16 +120,16 @@ struct RoadFixture : MainFixture {
 TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
 {
     // "Design", then the upper left quadrant
-    Click(form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
-    Click(form->Image2, 100, 50);
-    EXPECT_EQ(form->Caption(), "Astable, Duty Cycle > 50%");
-    EXPECT_TRUE(form->GB1->Visible());
+    Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
+    Click(Form->Image2, 100, 50);
+    EXPECT_EQ(Form->Caption(), "Astable, Duty Cycle > 50%");
+    EXPECT_TRUE(Form->GB1->Visible());
 
-    Type(form->NumEdit1, "1000");
-    Type(form->NumEdit2, "60");
-    pageLog.clear();
-    Click(form->Image3, 40, 10);
-    EXPECT_TRUE(errors.empty());
+    Type(Form->NumEdit1, "1000");
+    Type(Form->NumEdit2, "60");
+    PageLog.clear();
+    Click(Form->Image3, 40, 10);
+    EXPECT_TRUE(Errors.empty());
     EXPECT_TRUE(PageShows("2.885K"));
     EXPECT_TRUE(PageShows("5.771K"));
     EXPECT_TRUE(PageShows("100nF"));
@@ -137,35 +137,35 @@ TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
 
     // the cursors over C1, R1, R2 and elsewhere
     EXPECT_EQ(Hover(0), 22);
-    EXPECT_EQ(form->Image2->Widget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Form->Image2->Widget()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(Hover(1), 23);
     EXPECT_EQ(SelectedResistor, 1);
     EXPECT_EQ(Hover(2), 23);
     EXPECT_EQ(SelectedResistor, 2);
-    Mouse(form->Image2, QEvent::MouseMove, 649, 2);
-    EXPECT_EQ(form->Image2->Cursor(), 0);
-    EXPECT_EQ(form->Image2->Widget()->cursor().shape(), Qt::ArrowCursor);
+    Mouse(Form->Image2, QEvent::MouseMove, 649, 2);
+    EXPECT_EQ(Form->Image2->Cursor(), 0);
+    EXPECT_EQ(Form->Image2->Widget()->cursor().shape(), Qt::ArrowCursor);
 
     // R1 within the window: 2.885 K shown, 3.1 K entered
-    pageLog.clear();
+    PageLog.clear();
     EXPECT_EQ(Adjust(1, "3.1"), "R1 2.885 K");
     EXPECT_EQ(R1, 3100);
-    EXPECT_EQ(form->NumEdit1->Text(), "985.342");
-    EXPECT_EQ(form->NumEdit2->Text(), "  60.6");
+    EXPECT_EQ(Form->NumEdit1->Text(), "985.342");
+    EXPECT_EQ(Form->NumEdit2->Text(), "  60.6");
     EXPECT_TRUE(PageShows("3.1K"));
     EXPECT_EQ(PanelTexts(), (std::vector<std::string>{"tH = 614.9us", "tL = 400.0us"}));
 
     // outside it: the box, nothing stored; the window is still the calculated value's
     EXPECT_EQ(Adjust(1, "3.5"), "R1 2.885 K");
-    EXPECT_EQ(errors, std::vector<std::string>{"Error: Maximum adjustment is +/- 20%."});
+    EXPECT_EQ(Errors, std::vector<std::string>{"Error: Maximum adjustment is +/- 20%."});
     EXPECT_EQ(R1, 3100);
-    EXPECT_EQ(form->NumEdit1->Text(), "985.342");
+    EXPECT_EQ(Form->NumEdit1->Text(), "985.342");
 
     // C1 to 120 nF
     EXPECT_EQ(Adjust(0, "120"), "C1 100 nF");
     EXPECT_DOUBLE_EQ(C1, 1.2e-7);
     const double f = 1 / (std::log(2.0) * 1.2e-7 * (3100 + 2 * R2));
-    EXPECT_EQ(form->NumEdit1->Text(), FloatToFixed(f, 6, 3));
+    EXPECT_EQ(Form->NumEdit1->Text(), FloatToFixed(f, 6, 3));
     EXPECT_NEAR(Frequency, f, 1e-9);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Errors.size(), 1u);
 }

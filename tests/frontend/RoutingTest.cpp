@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "design/Global.h"
 #include "design/Misc.h"
-#include "schematic/Draw555.h"
 #include "tests/frontend/DesignFixture.h"
 
 namespace {
 
 struct RoutingFixture : DesignFixture {
-    std::vector<std::string> pageLog;
-    std::vector<std::string> voutLog;
+    std::vector<std::string> PageLog;
+    std::vector<std::string> VoutLog;
 
     void SetUp() override
     {
@@ -27,23 +27,23 @@ struct RoutingFixture : DesignFixture {
     }
     void TearDown() override
     {
-        if (form) {
-            form->Image2->Canvas()->SetRecorder(nullptr);
-            form->Image5->Canvas()->SetRecorder(nullptr);
+        if (Form) {
+            Form->Image2->Canvas()->SetRecorder(nullptr);
+            Form->Image5->Canvas()->SetRecorder(nullptr);
         }
         TimerKind = 0;
         DesignFixture::TearDown();
     }
     void Record()
     {
-        pageLog.clear();
-        voutLog.clear();
-        form->Image2->Canvas()->SetRecorder(&pageLog);
-        form->Image5->Canvas()->SetRecorder(&voutLog);
+        PageLog.clear();
+        VoutLog.clear();
+        Form->Image2->Canvas()->SetRecorder(&PageLog);
+        Form->Image5->Canvas()->SetRecorder(&VoutLog);
     }
     bool PageShows(const std::string& text) const
     {
-        for (const auto& l : pageLog)
+        for (const auto& l : PageLog)
             if (l.find("\"" + text + "\"") != std::string::npos)
                 return true;
         return false;
@@ -71,9 +71,9 @@ struct RoutingFixture : DesignFixture {
 TEST_F(RoutingFixture, EntryCheckAnswersEveryFailureWithItsBox)
 {
     const struct {
-        int mode;
-        const char *first, *second;
-        const char* error;  // nullptr: accepted and solved
+        int Mode;
+        const char *First, *Second;
+        const char* Error;  // nullptr: accepted and solved
     } cases[] = {
         {4, "", "", "Pulse length not entered."},
         {1, "", "", "Frequency not entered."},  // only the first failure
@@ -100,23 +100,23 @@ TEST_F(RoutingFixture, EntryCheckAnswersEveryFailureWithItsBox)
         {2, "1000", "80", nullptr},  // no duty test in mode 2
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + " " + c.first + " " + c.second);
-        ChooseMode(c.mode);
-        Enter(c.first, c.second);
-        errors.clear();
+        SCOPED_TRACE(std::to_string(c.Mode) + " " + c.First + " " + c.Second);
+        ChooseMode(c.Mode);
+        Enter(c.First, c.Second);
+        Errors.clear();
         R1 = R2 = 1;
         const double c1 = C1;
         Record();
         Calculate();
-        if (c.error) {
-            EXPECT_EQ(errors, std::vector<std::string>{std::string("Error: ") + c.error});
+        if (c.Error) {
+            EXPECT_EQ(Errors, std::vector<std::string>{std::string("Error: ") + c.Error});
             EXPECT_FALSE(SolutionShown);
             // nothing else: no part, no drawing
             EXPECT_EQ(C1, c1);
             EXPECT_EQ(R1 + R2, 2);
-            EXPECT_TRUE(pageLog.empty() && voutLog.empty());
+            EXPECT_TRUE(PageLog.empty() && VoutLog.empty());
         } else {
-            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(Errors.empty());
             EXPECT_TRUE(SolutionShown);
         }
     }
@@ -139,7 +139,7 @@ TEST_F(RoutingFixture, EntriesAreStoredBeforeTheyAreTested)
     Calculate();
     EXPECT_EQ(PulseLength, -1);
     EXPECT_EQ(R1, 123);
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(Errors.size(), 3u);
 }
 
 TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
@@ -148,9 +148,9 @@ TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
     ASSERT_EQ(CapIndex, 0);
     ASSERT_EQ(CapDecade, 9);
     const struct {
-        bool up;
-        int index, decade;
-        double c1;
+        bool Up;
+        int Index, Decade;
+        double C1;
     } steps[] = {
         {false, 11, 10, 8.2e-8},  // 100 nF down to 82 nF
         {true, 0, 9, 1e-7},       // and back up
@@ -158,11 +158,11 @@ TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
         {true, 3, 10, 1.8e-8},  // 180 nF gives 4809 ohms: the solver divides again
     };
     for (const auto& s : steps) {
-        SCOPED_TRACE(s.index);
-        s.up ? Up() : Down();
-        EXPECT_EQ(CapIndex, s.index);
-        EXPECT_EQ(CapDecade, s.decade);
-        EXPECT_DOUBLE_EQ(C1, s.c1);
+        SCOPED_TRACE(s.Index);
+        s.Up ? Up() : Down();
+        EXPECT_EQ(CapIndex, s.Index);
+        EXPECT_EQ(CapDecade, s.Decade);
+        EXPECT_DOUBLE_EQ(C1, s.C1);
         EXPECT_EQ(CalcC1, C1);
         EXPECT_GE(R1 + R2, 5000);
     }
@@ -174,13 +174,13 @@ TEST_F(RoutingFixture, CapacitorArrowsStepThroughTheE12ValuesAndWrap)
     EXPECT_EQ(CapIndex, 0);
     EXPECT_EQ(CapDecade, 8);
     EXPECT_DOUBLE_EQ(C1, 1e-6);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(RoutingFixture, ArrowStripIsSplitAtTheTwoLimits)
 {
     Solve(3, "1000", "25");
-    const int w = form->Image4->Width();
+    const int w = Form->Image4->Width();
     int lastUp = 0;
     while (static_cast<long double>(lastUp + 1) / w <= 0.44L)
         ++lastUp;
@@ -189,13 +189,13 @@ TEST_F(RoutingFixture, ArrowStripIsSplitAtTheTwoLimits)
         --firstDown;
     ASSERT_LT(lastUp + 1, firstDown);
     const struct {
-        int x, index;
+        int X, Index;
     } clicks[] = {{lastUp, 1}, {lastUp + 1, 1}, {firstDown - 1, 1}, {firstDown, 0}};
     for (const auto& c : clicks) {
-        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(c.X);
         R1 = 1234;  // an adjusted part: the click takes it as the new base
-        ArrowAt(c.x);
-        EXPECT_EQ(CapIndex, c.index);
+        ArrowAt(c.X);
+        EXPECT_EQ(CapIndex, c.Index);
         EXPECT_EQ(CalcR1, R1);
     }
 }
@@ -203,8 +203,8 @@ TEST_F(RoutingFixture, ArrowStripIsSplitAtTheTwoLimits)
 TEST_F(RoutingFixture, TimerArrowsCycleThePackageWithoutTheOutputPanel)
 {
     Solve(1, "1000", "60");
-    form->LMDRadioButton1->SetChecked(true);
-    ASSERT_FALSE(form->RB1->Checked());
+    Form->LMDRadioButton1->SetChecked(true);
+    ASSERT_FALSE(Form->RB1->Checked());
     Record();
     for (int kind : {2, 3, 0}) {
         Up();
@@ -214,7 +214,7 @@ TEST_F(RoutingFixture, TimerArrowsCycleThePackageWithoutTheOutputPanel)
         Down();
         EXPECT_EQ(TimerKind, kind);
     }
-    EXPECT_TRUE(voutLog.empty());
+    EXPECT_TRUE(VoutLog.empty());
     EXPECT_TRUE(PageShows("2.885K"));
     EXPECT_EQ(CapIndex, 0);
 }
@@ -223,7 +223,7 @@ TEST_F(RoutingFixture, ArrowsBeforeTheFirstSolve)
 {
     ChooseMode(1);
     Enter("1000", "60");
-    form->LMDRadioButton1->SetChecked(true);
+    Form->LMDRadioButton1->SetChecked(true);
     Record();
     Up();
     // the set-up's capacitor, and resistors no design has set yet
@@ -232,7 +232,7 @@ TEST_F(RoutingFixture, ArrowsBeforeTheFirstSolve)
     EXPECT_FALSE(SolutionShown);
     EXPECT_EQ(TimerKind, 2);
 
-    form->RB1->SetChecked(true);
+    Form->RB1->SetChecked(true);
     Up();
     EXPECT_TRUE(SolutionShown);
     EXPECT_EQ(CapIndex, 1);  // 1.2 uF, then one division by the solver
@@ -244,9 +244,9 @@ TEST_F(RoutingFixture, FailedCheckOnAnArrowStillTakesTheBase)
     Solve(1, "1000", "60");
     R1 = 777;
     Enter("", "60");
-    errors.clear();
+    Errors.clear();
     Down();
-    EXPECT_EQ(errors, std::vector<std::string>{"Error: Frequency not entered."});
+    EXPECT_EQ(Errors, std::vector<std::string>{"Error: Frequency not entered."});
     EXPECT_EQ(CapIndex, 0);
     EXPECT_EQ(CalcR1, 777);
 }
@@ -260,13 +260,13 @@ TEST_F(RoutingFixture, DownArrowStopsBeforeTheCapacitorVanishes)
     for (int i = 0; i < 60; ++i)
         Down();
     // 36 steps reach 100 / 10^308; the 37th would divide by an infinite power of ten
-    EXPECT_EQ(beeps, 24);
+    EXPECT_EQ(Beeps, 24);
     EXPECT_EQ(CapIndex, 0);
     EXPECT_EQ(CapDecade, 308);
     EXPECT_GT(C1, 0);
     EXPECT_TRUE(std::isfinite(R1) && std::isfinite(R2));
     EXPECT_GT(R1, 0);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
@@ -274,22 +274,22 @@ TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
     ChooseMode(1);
     const TPoint r1 = Centre(PartRects[1]);
     MoveTo(r1.X, r1.Y);
-    EXPECT_EQ(form->Image2->Cursor(), 0);  // not solved yet
+    EXPECT_EQ(Form->Image2->Cursor(), 0);  // not solved yet
     Enter("1000", "60");
     Calculate();
     const struct {
-        int slot, cursor;
+        int Slot, Cursor;
     } parts[] = {{0, 22}, {1, 23}, {2, 23}};
     for (const auto& p : parts) {
-        SCOPED_TRACE(p.slot);
-        const TRect& r = PartRects[p.slot];
+        SCOPED_TRACE(p.Slot);
+        const TRect& r = PartRects[p.Slot];
         ASSERT_LT(r.Left, r.Right);
         for (const TPoint q : {TPoint{r.Left, r.Top}, TPoint{r.Right, r.Bottom}, Centre(r)}) {
             SelectedResistor = 0;
             MoveTo(q.X, q.Y);
-            EXPECT_EQ(form->Image2->Cursor(), p.cursor);
-            if (p.cursor == 23) {
-                EXPECT_EQ(SelectedResistor, p.slot);
+            EXPECT_EQ(Form->Image2->Cursor(), p.Cursor);
+            if (p.Cursor == 23) {
+                EXPECT_EQ(SelectedResistor, p.Slot);
             }
         }
         int x = r.Right + 1, y = r.Bottom + 1;
@@ -297,11 +297,11 @@ TEST_F(RoutingFixture, HoverShowsThePartCursorsEdgesIncluded)
                Inside(PartRects[2], x, y))
             ++x;
         MoveTo(x, y);
-        EXPECT_EQ(form->Image2->Cursor(), 0);
+        EXPECT_EQ(Form->Image2->Cursor(), 0);
     }
     ClickDesign();
     MoveTo(r1.X, r1.Y);
-    EXPECT_EQ(form->Image2->Cursor(), 0);
+    EXPECT_EQ(Form->Image2->Cursor(), 0);
 }
 
 TEST_F(RoutingFixture, UnwrittenSlotHoldsTheTopLeftPixel)
@@ -309,61 +309,61 @@ TEST_F(RoutingFixture, UnwrittenSlotHoldsTheTopLeftPixel)
     Solve(4, "1", "");  // the monostable draws no R2: its slot is still (0, 0, 0, 0)
     ASSERT_EQ(PartRects[2], TRect{});
     MoveTo(0, 0);
-    EXPECT_EQ(form->Image2->Cursor(), 23);
+    EXPECT_EQ(Form->Image2->Cursor(), 23);
     EXPECT_EQ(SelectedResistor, 2);
     MoveTo(1, 0);
-    EXPECT_EQ(form->Image2->Cursor(), 0);
+    EXPECT_EQ(Form->Image2->Cursor(), 0);
 }
 
 TEST_F(RoutingFixture, PartClicksOpenTheDialogForThePartUnderTheCursor)
 {
     Solve(1, "1000", "60");
     std::vector<std::pair<bool, int>> opened;
-    inDialog = [&](TfmAdjust*) { opened.emplace_back(AdjustingCap, SelectedResistor); };
+    InDialog = [&](TfmAdjust*) { opened.emplace_back(AdjustingCap, SelectedResistor); };
     ClickPart(0);
     ClickPart(2);
     ClickPart(1);
     MoveTo(649, 307);
-    ASSERT_EQ(form->Image2->Cursor(), 0);
-    form->Image2MouseDown(form, mbRight, 0, 649, 307);  // nothing under the cursor
+    ASSERT_EQ(Form->Image2->Cursor(), 0);
+    Form->Image2MouseDown(Form, mbRight, 0, 649, 307);  // nothing under the cursor
     EXPECT_EQ(opened, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 2}, {false, 1}}));
     EXPECT_EQ(DesignMode, 1);  // a click on a shown design never chooses a quadrant
 }
 
 TEST_F(RoutingFixture, IndexPagesChooseByRowAndHalf)
 {
-    const int w = form->Image2->Width();
-    const int h = form->Image2->Height();
+    const int w = Form->Image2->Width();
+    const int h = Form->Image2->Height();
     const struct {
-        int x, y, app;
+        int X, Y, App;
     } clicks[] = {{0, 0, 1},
                   {w / 2, h - 1, 7},
                   {w / 2 + 1, 0, 8},
                   {w - 1, (3 * h) / 7, 11},
                   {10, (3 * h) / 7 - 1, 3}};
     for (const auto& c : clicks) {
-        SCOPED_TRACE(c.app);
-        form->Image1MouseDown(form, mbLeft, 0, MenuRects[1].Left, 5);
-        form->SetCaption("something else");
+        SCOPED_TRACE(c.App);
+        Form->Image1MouseDown(Form, mbLeft, 0, MenuRects[1].Left, 5);
+        Form->SetCaption("something else");
         Record();
-        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);
-        EXPECT_EQ(AppIndex, c.app);
+        Form->Image2MouseDown(Form, mbLeft, 0, c.X, c.Y);
+        EXPECT_EQ(AppIndex, c.App);
         EXPECT_EQ(CurrentPage, 0);
-        EXPECT_EQ(form->Caption(), "Version 1.2");
-        EXPECT_TRUE(PageShows(form->SHApps->Strings()[c.app - 1]));
-        pageLog.clear();
-        form->Image2MouseDown(form, mbLeft, 0, c.x, c.y);  // the page takes no clicks
-        EXPECT_TRUE(pageLog.empty());
+        EXPECT_EQ(Form->Caption(), "Version 1.2");
+        EXPECT_TRUE(PageShows(Form->SHApps->Strings()[c.App - 1]));
+        PageLog.clear();
+        Form->Image2MouseDown(Form, mbLeft, 0, c.X, c.Y);  // the page takes no clicks
+        EXPECT_TRUE(PageLog.empty());
     }
     const struct {
-        int x;
-        const char* shows;
+        int X;
+        const char* Shows;
     } data[] = {{w / 2 - 1, "Common Timer ICs"}, {w / 2, "Bipolar 555"}};
     for (const auto& d : data) {
-        form->Image1MouseDown(form, mbLeft, 0, MenuRects[2].Left, 5);
+        Form->Image1MouseDown(Form, mbLeft, 0, MenuRects[2].Left, 5);
         Record();
-        form->Image2MouseDown(form, mbLeft, 0, d.x, 100);
-        EXPECT_TRUE(PageShows(d.shows)) << d.shows;
+        Form->Image2MouseDown(Form, mbLeft, 0, d.X, 100);
+        EXPECT_TRUE(PageShows(d.Shows)) << d.Shows;
         EXPECT_EQ(CurrentPage, 0);
     }
 }
@@ -400,9 +400,9 @@ bool NonFinite(const std::string& text)
 TEST_F(RoutingFixture, PastedNumbersAreRefusedOrGiveFiniteDesigns)
 {
     const struct {
-        int mode;
-        const char *first, *second;
-        const char* error;  // nullptr: accepted, solved and recalculated
+        int Mode;
+        const char *First, *Second;
+        const char* Error;  // nullptr: accepted, solved and recalculated
     } cases[] = {
         {4, "1e307", "", "Invalid pulse length."},
         {4, "4e-324", "", "Invalid pulse length."},
@@ -426,29 +426,29 @@ TEST_F(RoutingFixture, PastedNumbersAreRefusedOrGiveFiniteDesigns)
         {1, "1000", "99.99999999999999", nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + " " + c.first + " " + c.second);
-        ChooseMode(c.mode);
-        Paste(form->NumEdit1, c.first);
-        if (form->NumEdit2->Enabled())
-            Paste(form->NumEdit2, c.second);
-        errors.clear();
+        SCOPED_TRACE(std::to_string(c.Mode) + " " + c.First + " " + c.Second);
+        ChooseMode(c.Mode);
+        Paste(Form->NumEdit1, c.First);
+        if (Form->NumEdit2->Enabled())
+            Paste(Form->NumEdit2, c.Second);
+        Errors.clear();
         Record();
         Calculate();
-        if (c.error) {
-            EXPECT_EQ(errors, std::vector<std::string>{std::string("Error: ") + c.error});
+        if (c.Error) {
+            EXPECT_EQ(Errors, std::vector<std::string>{std::string("Error: ") + c.Error});
             EXPECT_FALSE(SolutionShown);
         } else {
-            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(Errors.empty());
             EXPECT_TRUE(SolutionShown);
             // C1 taken as shown: the recalculation from the parts
-            inDialog = [](TfmAdjust* d) { d->BitBtn1->Click(); };
+            InDialog = [](TfmAdjust* d) { d->BitBtn1->Click(); };
             ClickPart(0);
-            inDialog = nullptr;
-            EXPECT_TRUE(errors.empty());
+            InDialog = nullptr;
+            EXPECT_TRUE(Errors.empty());
         }
-        std::vector<std::string> logs = pageLog;
-        logs.insert(logs.end(), voutLog.begin(), voutLog.end());
-        for (const auto& text : ShownTexts(form, logs))
+        std::vector<std::string> logs = PageLog;
+        logs.insert(logs.end(), VoutLog.begin(), VoutLog.end());
+        for (const auto& text : ShownTexts(Form, logs))
             EXPECT_FALSE(NonFinite(text)) << text;
     }
 }

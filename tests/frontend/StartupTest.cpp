@@ -63,53 +63,53 @@ pid_t EndedPid()
 TEST_F(MainFixture, WindowAndControlBoundsAfterStartUp)
 {
     Start();
-    EXPECT_EQ(form->Caption(), "Version 1.2");
-    const QImage icon = form->Widget()->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(Form->Caption(), "Version 1.2");
+    const QImage icon = Form->Widget()->windowIcon().pixmap(32, 32).toImage();
     EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));
     EXPECT_EQ(icon.pixelColor(3, 3), QColor(128, 0, 0));
     EXPECT_EQ(icon.pixelColor(5, 4), QColor(255, 0, 0));
     EXPECT_EQ(icon.pixelColor(3, 28), QColor(0, 128, 0));
-    EXPECT_EQ(form->Left(), 33);
-    EXPECT_EQ(form->Top(), 114);
-    EXPECT_EQ(form->ClientWidth(), 650);
-    EXPECT_EQ(form->ClientHeight(), 350);
+    EXPECT_EQ(Form->Left(), 33);
+    EXPECT_EQ(Form->Top(), 114);
+    EXPECT_EQ(Form->ClientWidth(), 650);
+    EXPECT_EQ(Form->ClientHeight(), 350);
     EXPECT_EQ(ScaleFactor, 1.2);
     EXPECT_EQ(CurrentPage, 0);
-    EXPECT_EQ(AppPath, folder.string() + "/");
+    EXPECT_EQ(AppPath, Folder.string() + "/");
     struct {
-        TControl* control;
-        TRect bounds;
+        TControl* Control;
+        TRect Bounds;
     } const table[] = {
-        {form->Image1, Rect(0, 0, 650, 42)},      {form->Image2, Rect(0, 42, 650, 350)},
-        {form->GB1, Rect(391, 56, 624, 190)},     {form->Image3, Rect(90, 95, 186, 122)},
-        {form->NumEdit1, Rect(112, 23, 186, 48)}, {form->NumEdit2, Rect(112, 58, 186, 83)},
-        {form->GB2, Rect(391, 193, 624, 250)},    {form->Image4, Rect(146, 22, 208, 44)},
-        {form->RB1, Rect(17, 25, 66, 46)},        {form->LMDRadioButton1, Rect(62, 25, 131, 46)},
-        {form->GB3, Rect(391, 253, 624, 341)},    {form->Image5, Rect(13, 25, 216, 83)},
+        {Form->Image1, Rect(0, 0, 650, 42)},      {Form->Image2, Rect(0, 42, 650, 350)},
+        {Form->GB1, Rect(391, 56, 624, 190)},     {Form->Image3, Rect(90, 95, 186, 122)},
+        {Form->NumEdit1, Rect(112, 23, 186, 48)}, {Form->NumEdit2, Rect(112, 58, 186, 83)},
+        {Form->GB2, Rect(391, 193, 624, 250)},    {Form->Image4, Rect(146, 22, 208, 44)},
+        {Form->RB1, Rect(17, 25, 66, 46)},        {Form->LMDRadioButton1, Rect(62, 25, 131, 46)},
+        {Form->GB3, Rect(391, 253, 624, 341)},    {Form->Image5, Rect(13, 25, 216, 83)},
     };
     for (const auto& row : table)
-        EXPECT_EQ(row.control->BoundsRect(), row.bounds) << row.control->Left();
-    const std::pair<TLabel*, TPoint> labels[] = {{form->Label1, Point(17, 28)},
-                                                 {form->Label2, Point(17, 62)},
-                                                 {form->Label3, Point(193, 62)},
-                                                 {form->Label4, Point(193, 28)}};
+        EXPECT_EQ(row.Control->BoundsRect(), row.Bounds) << row.Control->Left();
+    const std::pair<TLabel*, TPoint> labels[] = {{Form->Label1, Point(17, 28)},
+                                                 {Form->Label2, Point(17, 62)},
+                                                 {Form->Label3, Point(193, 62)},
+                                                 {Form->Label4, Point(193, 28)}};
     for (const auto& [label, at] : labels)
         EXPECT_EQ(Point(label->Left(), label->Top()), at) << label->Caption();
-    EXPECT_EQ(form->Image2->Picture()->Width(), 650);
-    EXPECT_EQ(form->Image2->Picture()->Height(), 308);
-    EXPECT_EQ(form->Image4->Picture()->Width(), 57);  // the arrows, stretched
-    EXPECT_EQ(form->GB1->Font().Height(), -19);
-    EXPECT_EQ(form->GB1->Font().Style, static_cast<TFontStyles>(fsBold));
-    EXPECT_EQ(form->Label1->Font().Height(), -16);
-    EXPECT_EQ(form->NumEdit1->MaxLength(), 10);
-    EXPECT_EQ(form->NumEdit2->MaxLength(), 0);
-    EXPECT_FALSE(form->ListBox1->Visible());
-    EXPECT_EQ(form->ListBox1->Items().Count(), 12);
-    EXPECT_TRUE(form->RB1->Checked());
-    EXPECT_FALSE(form->LMDRadioButton1->Checked());
+    EXPECT_EQ(Form->Image2->Picture()->Width(), 650);
+    EXPECT_EQ(Form->Image2->Picture()->Height(), 308);
+    EXPECT_EQ(Form->Image4->Picture()->Width(), 57);  // the arrows, stretched
+    EXPECT_EQ(Form->GB1->Font().Height(), -19);
+    EXPECT_EQ(Form->GB1->Font().Style, static_cast<TFontStyles>(fsBold));
+    EXPECT_EQ(Form->Label1->Font().Height(), -16);
+    EXPECT_EQ(Form->NumEdit1->MaxLength(), 10);
+    EXPECT_EQ(Form->NumEdit2->MaxLength(), 0);
+    EXPECT_FALSE(Form->ListBox1->Visible());
+    EXPECT_EQ(Form->ListBox1->Items().Count(), 12);
+    EXPECT_TRUE(Form->RB1->Checked());
+    EXPECT_FALSE(Form->LMDRadioButton1->Checked());
     // FormShow: the panels hidden, the button painted, the part cursors registered
-    EXPECT_FALSE(form->GB1->Visible() || form->GB2->Visible() || form->GB3->Visible());
-    TCanvas* button = form->Image3->Canvas();
+    EXPECT_FALSE(Form->GB1->Visible() || Form->GB2->Visible() || Form->GB3->Visible());
+    TCanvas* button = Form->Image3->Canvas();
     EXPECT_EQ(button->Pixel(0, 0), clBlack);
     EXPECT_EQ(button->Pixel(95, 26), clBlack);
     EXPECT_EQ(button->Pixel(1, 1), clBtnFace);
@@ -173,7 +173,7 @@ TEST_F(MainFixture, MenuBarAndSplashAreDrawnWhereTheyBelong)
     c->TextOut(2 * g, 5, words[0]);
     for (int k = 1; k < 5; ++k)
         c->TextOut(MenuRects[k].Left + g, 5, words[k]);
-    EXPECT_TRUE(SamePixels(form->Image1->Picture(), &bar));
+    EXPECT_TRUE(SamePixels(Form->Image1->Picture(), &bar));
 
     TBitmap splash(650, 308);
     c = splash.Canvas();
@@ -183,7 +183,7 @@ TEST_F(MainFixture, MenuBarAndSplashAreDrawnWhereTheyBelong)
     c->TextOut(162, 38, "555");
     c->TextOut(243, 96, "Timer");
     c->TextOut(325, 154, "Design");
-    EXPECT_TRUE(SamePixels(form->Image2->Picture(), &splash));
+    EXPECT_TRUE(SamePixels(Form->Image2->Picture(), &splash));
     EXPECT_FALSE(AllWhite(&splash));
 }
 
@@ -193,7 +193,7 @@ TEST_F(MainFixture, InstalledFontIsUsedWithoutACopy)
     Start();
     EXPECT_EQ(FontName, "Technical");
     EXPECT_EQ(PrivateFontCopy(), "");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors.empty());
     Close();
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"appfont.dat"});
 }
@@ -203,13 +203,13 @@ TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
     WithFontFile();
     Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans", "osifont"}; };
     Start();
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(FontName, "Technical");
     const std::string copy = PrivateFontCopy();
     ASSERT_NE(copy, "");
     const std::filesystem::path copyPath(copy);
     EXPECT_EQ(copyPath.filename(), "TECHNCLN.TTF");
-    EXPECT_NE(copyPath.parent_path(), folder);
+    EXPECT_NE(copyPath.parent_path(), Folder);
     struct stat st;
     ASSERT_EQ(::lstat(copyPath.parent_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -218,7 +218,7 @@ TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
     EXPECT_EQ(copyPath.parent_path().filename().string().substr(0, own.size()), own);
     EXPECT_EQ(copyPath.parent_path().filename().string().size(), own.size() + 6);
     EXPECT_FALSE(CanLock(copyPath.parent_path()));
-    EXPECT_EQ(Bytes(copy), Bytes((folder / "appfont.dat").string()));
+    EXPECT_EQ(Bytes(copy), Bytes((Folder / "appfont.dat").string()));
     // registered for the process: one registration to take back
     EXPECT_TRUE(Fonts::UnregisterFontFile(copy));
     EXPECT_TRUE(Fonts::RegisterFontFile(copy));
@@ -234,7 +234,7 @@ TEST_F(MainFixture, MissingFontIsCopiedToAPrivateFolderForTheRun)
 TEST_F(MainFixture, StartUpRemovesOnlyTheFontFoldersOfEndedRuns)
 {
     namespace fs = std::filesystem;
-    const fs::path base = folder / "runtime";
+    const fs::path base = Folder / "runtime";
     fs::create_directory(base);
     fs::permissions(base, fs::perms::owner_all);
     const std::string ended = std::to_string(EndedPid());
@@ -242,9 +242,9 @@ TEST_F(MainFixture, StartUpRemovesOnlyTheFontFoldersOfEndedRuns)
     const std::string stale = "quorvel-font-" + ended + "-";
     enum TKind { Folder, Empty, Locked, Extra, Foreign, Link, File };
     struct {
-        std::string name;
-        TKind kind;
-        bool gone;
+        std::string Name;
+        TKind Kind;
+        bool Gone;
     } const entries[] = {
         {stale + "aB3dE9", Folder, true},
         {stale + "000000", Empty, true},
@@ -268,24 +268,24 @@ TEST_F(MainFixture, StartUpRemovesOnlyTheFontFoldersOfEndedRuns)
     std::ofstream(base / "target" / "TECHNCLN.TTF") << "font";
     int lock = -1;
     for (const auto& e : entries) {
-        const fs::path path = base / e.name;
-        if (e.kind == Link) {
+        const fs::path path = base / e.Name;
+        if (e.Kind == Link) {
             fs::create_directory_symlink(base / "target", path);
             continue;
         }
-        if (e.kind == File) {
+        if (e.Kind == File) {
             std::ofstream(path) << "font";
             continue;
         }
         fs::create_directory(path);
-        if (e.kind != Empty)
+        if (e.Kind != Empty)
             std::ofstream(path / "TECHNCLN.TTF") << "font";
-        if (e.kind == Extra)
+        if (e.Kind == Extra)
             std::ofstream(path / "notes.txt") << "notes";
-        if (e.kind == Foreign && root) {
+        if (e.Kind == Foreign && root) {
             ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
         }
-        if (e.kind == Locked) {
+        if (e.Kind == Locked) {
             lock = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
         }
@@ -300,14 +300,14 @@ TEST_F(MainFixture, StartUpRemovesOnlyTheFontFoldersOfEndedRuns)
         ::unsetenv("XDG_RUNTIME_DIR");
     ::close(lock);
     for (const auto& e : entries) {
-        SCOPED_TRACE(e.name);
-        const fs::path path = base / e.name;
-        const bool gone = e.gone || (e.kind == Foreign && !root);
+        SCOPED_TRACE(e.Name);
+        const fs::path path = base / e.Name;
+        const bool gone = e.Gone || (e.Kind == Foreign && !root);
         EXPECT_EQ(fs::exists(fs::symlink_status(path)), !gone);
-        if (gone || e.kind == Link || e.kind == File || e.kind == Empty)
+        if (gone || e.Kind == Link || e.Kind == File || e.Kind == Empty)
             continue;
-        EXPECT_EQ(fs::exists(path / "TECHNCLN.TTF"), e.kind != Extra);
-        if (e.kind == Extra) {
+        EXPECT_EQ(fs::exists(path / "TECHNCLN.TTF"), e.Kind != Extra);
+        if (e.Kind == Extra) {
             EXPECT_TRUE(fs::exists(path / "notes.txt"));
         }
     }
@@ -319,21 +319,21 @@ TEST_F(MainFixture, MissingFontFileIsReportedAndTheBarStaysEmpty)
 {
     Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans"}; };
     Start();
-    EXPECT_EQ(errors,
+    EXPECT_EQ(Errors,
               std::vector<std::string>{"Error: Unable to find application file \"appxfont.dat.\" "
                                        "Re-installation required."});
     EXPECT_EQ(FontName, "");
     for (const auto& r : MenuRects)
         EXPECT_EQ(r, TRect{});
-    EXPECT_EQ(form->Image1->Height(), 44);
-    EXPECT_TRUE(AllWhite(form->Image1->Picture()));
-    EXPECT_TRUE(AllWhite(form->Image2->Picture()));
-    EXPECT_EQ(form->NumEdit1->Height(), 29);  // the later steps did not run
+    EXPECT_EQ(Form->Image1->Height(), 44);
+    EXPECT_TRUE(AllWhite(Form->Image1->Picture()));
+    EXPECT_TRUE(AllWhite(Form->Image2->Picture()));
+    EXPECT_EQ(Form->NumEdit1->Height(), 29);  // the later steps did not run
     EXPECT_EQ(PrivateFontCopy(), "");
-    EXPECT_FALSE(form->GB1->Visible());  // FormShow still ran
+    EXPECT_FALSE(Form->GB1->Visible());  // FormShow still ran
     EXPECT_TRUE(FolderContents().empty());
     // a click on the bar finds no word
-    form->Image1MouseDown(form, mbLeft, 0, 5, 5);
+    Form->Image1MouseDown(Form, mbLeft, 0, 5, 5);
     EXPECT_EQ(CurrentPage, 0);
     Close();
     EXPECT_TRUE(FolderContents().empty());

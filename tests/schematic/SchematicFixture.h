@@ -25,8 +25,7 @@ struct TTextRecord {
     std::string Line;  // the whole recorded line (font, colour, brush)
 };
 
-class SchematicTest : public testing::Test {
-protected:
+struct SchematicTest : testing::Test {
     void SetUp() override
     {
         ResetDesignState();

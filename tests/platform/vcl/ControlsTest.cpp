@@ -357,3 +357,31 @@ TEST(Forms, BorderStylesAndCreateParamsGiveTheWindowFrame)
     dialog.Close();
     main.Close();
 }
+
+TEST(Forms, CloseAsksOnCloseQueryFirst)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    int asked = 0;
+    bool allow = false;
+    form.OnCloseQuery = [&](TObject* Sender, bool& CanClose) {
+        EXPECT_EQ(Sender, &form);
+        EXPECT_TRUE(CanClose);
+        ++asked;
+        CanClose = allow;
+    };
+    form.Show();
+    form.Close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(form.Closed());
+    EXPECT_TRUE(form.Widget()->isVisible());
+    // the close box of the title bar asks the same
+    EXPECT_FALSE(form.Widget()->close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(form.Widget()->isVisible());
+    allow = true;
+    form.Widget()->close();
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(form.Closed());
+    EXPECT_FALSE(form.Widget()->isVisible());
+}
