@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/win32/Fonts.h"
 
 namespace {
 

@@ -18,64 +18,23 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
 
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win32/Windows.h"
 
-int MulDiv(int Number, int Numerator, int Denominator)
-{
-    if (Denominator == 0)
-        return -1;
-    const long long p = static_cast<long long>(Number) * Numerator;
-    const long long half = std::llabs(static_cast<long long>(Denominator)) / 2;
-    long long q = (std::llabs(p) + half) / std::llabs(static_cast<long long>(Denominator));
-    if ((p < 0) != (Denominator < 0))
-        q = -q;
-    return static_cast<int>(q);
-}
-
 namespace {
 
-// The family drawn for a font name, looked up again after every font registration.
-QString Family(const std::string& name)
-{
-    static std::map<std::string, QString> cache;
-    static unsigned generation = ~0u;
-    if (generation != Fonts::Generation()) {
-        cache.clear();
-        generation = Fonts::Generation();
-    }
-    auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.emplace(name, QString::fromStdString(Fonts::ResolveFamily(name))).first;
-    return it->second;
-}
-
-// The Qt font a control shows a class-library font with (family resolved through the
-// font registry).
+// The Qt font a control shows a class-library font with: the canvas's family and em size.
 QFont QtFont(const TFont& Font)
 {
-    QFont f(Family(Font.Name));
+    const TFontFace face = FontFace(Font);
+    QFont f(QString::fromStdString(face.Family));
+    f.setPixelSize(face.PixelSize);
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
     f.setStrikeOut(Font.Style & fsStrikeOut);
-    const int h = Font.Height();
-    if (h < 0) {
-        f.setPixelSize(-h);
-    } else if (h > 0) {
-        // A cell height: scale the em so that ascent + descent comes to h.
-        QFont probe = f;
-        probe.setPixelSize(100);
-        const QFontMetrics m(probe);
-        const int cell = std::max(1, m.ascent() + m.descent());
-        f.setPixelSize(std::max(1, h * 100 / cell));
-    } else {
-        f.setPointSize(8);
-    }
     return f;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Types.h"
+#include "platform/win32/MulDiv.h"
 
 class QWidget;
 
@@ -38,9 +39,6 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-
-// Nearest integer of Number x Numerator / Denominator, halves away from zero.
-int MulDiv(int Number, int Numerator, int Denominator);
 
 class TWinControl;
 class TForm;

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Fonts.h"
+#include "platform/win32/Fonts.h"
 
 namespace {
 

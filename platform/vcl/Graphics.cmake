@@ -4,13 +4,12 @@ add_library(vcl_raster STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Primitives.cpp)
 target_include_directories(vcl_raster PUBLIC ${PROJECT_SOURCE_DIR})
 
-# Canvas, bitmap, fonts and string lists of the class library stand-in.
+# Canvas, bitmap, font and string lists of the class library stand-in.
 add_library(vcl_graphics STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Graphics.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Classes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Classes.cpp)
 target_include_directories(vcl_graphics PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(vcl_graphics PUBLIC Qt6::Gui Qt6::Core PRIVATE vcl_raster)
+target_link_libraries(vcl_graphics PUBLIC win32_fonts Qt6::Gui Qt6::Core PRIVATE vcl_raster)
 
 # The program's drawing font "Technical": a technical-lettering font of Debian's
 # fonts-osifont with its family renamed, written beside the program.

@@ -17,20 +17,12 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Primitives.h"
 #include "platform/vcl/Surface.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/MulDiv.h"
 
 namespace {
-
-// a * b / c rounded half away from zero, as the class library scales sizes.
-int MulDivRound(int a, int b, int c)
-{
-    const int64_t p = static_cast<int64_t>(a) * b;
-    const int64_t q = (p >= 0) == (c >= 0) ? (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c)
-                                           : -((std::llabs(p) + std::llabs(c) / 2) / std::llabs(c));
-    return static_cast<int>(q);
-}
 
 QRgb ToRgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 TColor FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
@@ -172,9 +164,15 @@ QString ToQString(const std::string& s)
 
 // TFont -----------------------------------------------------------------------
 
-int TFont::Size() const { return -MulDivRound(FHeight, 72, PixelsPerInch); }
+int TFont::Size() const { return -MulDiv(FHeight, 72, PixelsPerInch); }
 
-void TFont::SetSize(int points) { FHeight = -MulDivRound(points, PixelsPerInch, 72); }
+void TFont::SetSize(int points) { FHeight = -MulDiv(points, PixelsPerInch, 72); }
+
+TFontFace FontFace(const TFont& Font)
+{
+    const ResolvedFont& r = Resolve(Font);
+    return {Fonts::ResolveFamily(Font.Name), r.font.pixelSize(), r.ascent, r.descent, r.overstrike};
+}
 
 // TCanvas ---------------------------------------------------------------------
 

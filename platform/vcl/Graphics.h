@@ -103,6 +103,18 @@ private:
     int FHeight = -11;  // 8 points
 };
 
+// The face the canvas draws a font with: the family it resolves to, the em size in
+// pixels, the cell (Ascent + Descent, what TextHeight gives) and whether bold is simulated
+// by overstriking. Needs a running QGuiApplication.
+struct TFontFace {
+    std::string Family;
+    int PixelSize = 0;
+    int Ascent = 0;
+    int Descent = 0;
+    bool Overstrike = false;
+};
+TFontFace FontFace(const TFont& Font);
+
 class TBitmap;
 
 class TCanvas {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/vcl/Fonts.h"
+#include "platform/win32/Fonts.h"
 
 HINSTANCE HInstance = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
 

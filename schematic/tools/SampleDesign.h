@@ -6,8 +6,8 @@
 
 #include "design/Global.h"
 #include "frontend/resources/Resources.h"
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Types.h"
+#include "platform/win32/Fonts.h"
 #include "schematic/Stringhl.h"
 
 namespace SampleDesign {

@@ -15,7 +15,7 @@
 
 #include "frontend/Privfont.h"
 #include "frontend/resources/Resources.h"
-#include "platform/vcl/Fonts.h"
+#include "platform/win32/Fonts.h"
 #include "tests/frontend/MainFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/vcl/Fonts.h"
+#include "platform/win32/Fonts.h"
 #include "tests/support/QtTestSupport.h"
 
 std::string TestSupport::OutputDir()

@@ -18,8 +18,8 @@
 #include "platform/lmd/LMDRadioButton.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Forms.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/Windows.h"
 #include "tests/support/QtTestSupport.h"
 
@@ -384,4 +384,16 @@ TEST(Forms, CloseAsksOnCloseQueryFirst)
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(form.Closed());
     EXPECT_FALSE(form.Widget()->isVisible());
+}
+
+TEST(Controls, ShowTheirFontAtTheCanvasEmSize)
+{
+    TForm form(nullptr);
+    auto* label = Place<TLabel>(&form, &form, 0, 0, 0, 0);
+    for (const int height : {-13, -16, 20, 0}) {
+        TFont font = Font(13);
+        font.SetHeight(height);
+        label->SetFont(font);
+        EXPECT_EQ(label->Widget()->font().pixelSize(), FontFace(font).PixelSize) << height;
+    }
 }

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "platform/vcl/Fonts.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/win32/Fonts.h"
 #include "tests/support/QtTestSupport.h"
 
 namespace {

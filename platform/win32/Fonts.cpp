@@ -1,4 +1,4 @@
-#include "platform/vcl/Fonts.h"
+#include "platform/win32/Fonts.h"
 
 #include <QFontDatabase>
 #include <QString>
