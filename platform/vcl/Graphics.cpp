@@ -37,10 +37,10 @@ std::string Hex(TColor c)
 // Fonts -----------------------------------------------------------------------
 
 struct ResolvedFont {
-    QFont font;
-    int ascent = 0;
-    int descent = 0;
-    bool overstrike = false;  // simulated bold: drawn twice, one pixel apart
+    QFont Font;
+    int Ascent = 0;
+    int Descent = 0;
+    bool Overstrike = false;  // simulated bold: drawn twice, one pixel apart
 };
 
 bool HasBoldFace(const std::string& family)
@@ -83,8 +83,8 @@ uint16_t BigEndian16(const QByteArray& table, int offset)
 // values (usWinAscent, usWinDescent), or the typographic ones when the font asks for
 // them (fsSelection bit 7, USE_TYPO_METRICS).
 struct LineMetrics {
-    int64_t upem = 0, ascent = 0, descent = 0;
-    bool Valid() const { return upem > 0 && ascent >= 0 && descent >= 0 && ascent + descent > 0; }
+    int64_t Upem = 0, Ascent = 0, Descent = 0;
+    bool Valid() const { return Upem > 0 && Ascent >= 0 && Descent >= 0 && Ascent + Descent > 0; }
 };
 
 LineMetrics ReadLineMetrics(const QFont& font)
@@ -96,14 +96,14 @@ LineMetrics ReadLineMetrics(const QFont& font)
     const QByteArray os2 = raw.fontTable("OS/2");
     if (os2.size() < 78)
         return m;
-    m.upem = static_cast<int64_t>(raw.unitsPerEm());
+    m.Upem = static_cast<int64_t>(raw.unitsPerEm());
     const bool useTypo = (BigEndian16(os2, 62) & 0x80) != 0;
     if (useTypo) {
-        m.ascent = static_cast<int16_t>(BigEndian16(os2, 68));
-        m.descent = -static_cast<int16_t>(BigEndian16(os2, 70));
+        m.Ascent = static_cast<int16_t>(BigEndian16(os2, 68));
+        m.Descent = -static_cast<int16_t>(BigEndian16(os2, 70));
     } else {
-        m.ascent = BigEndian16(os2, 74);
-        m.descent = BigEndian16(os2, 76);
+        m.Ascent = BigEndian16(os2, 74);
+        m.Descent = BigEndian16(os2, 76);
     }
     return m;
 }
@@ -135,21 +135,21 @@ const ResolvedFont& Resolve(const TFont& font)
     ResolvedFont r;
     int px = std::abs(h);
     if (!m.Valid()) {
-        r.font = MakeQFont(family, px, font.Style);
-        const QFontMetrics qm(r.font);
-        r.ascent = qm.ascent();
-        r.descent = qm.descent();
+        r.Font = MakeQFont(family, px, font.Style);
+        const QFontMetrics qm(r.Font);
+        r.Ascent = qm.ascent();
+        r.Descent = qm.descent();
     } else if (h < 0) {
-        r.ascent = Scale(m.ascent, px, m.upem);
-        r.descent = Scale(m.descent, px, m.upem);
+        r.Ascent = Scale(m.Ascent, px, m.Upem);
+        r.Descent = Scale(m.Descent, px, m.Upem);
     } else {
-        px = std::max(1, Scale(h, m.upem, m.ascent + m.descent));
-        r.ascent = Scale(h, m.ascent, m.ascent + m.descent);
-        r.descent = h - r.ascent;
+        px = std::max(1, Scale(h, m.Upem, m.Ascent + m.Descent));
+        r.Ascent = Scale(h, m.Ascent, m.Ascent + m.Descent);
+        r.Descent = h - r.Ascent;
     }
-    r.overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(family);
-    if (m.Valid() || r.overstrike)
-        r.font = MakeQFont(family, px, font.Style, r.overstrike);
+    r.Overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(family);
+    if (m.Valid() || r.Overstrike)
+        r.Font = MakeQFont(family, px, font.Style, r.Overstrike);
     return cache.emplace(key, std::move(r)).first->second;
 }
 
@@ -171,7 +171,7 @@ void TFont::SetSize(int points) { FHeight = -MulDiv(points, PixelsPerInch, 72); 
 TFontFace FontFace(const TFont& Font)
 {
     const ResolvedFont& r = Resolve(Font);
-    return {Fonts::ResolveFamily(Font.Name), r.font.pixelSize(), r.ascent, r.descent, r.overstrike};
+    return {Fonts::ResolveFamily(Font.Name), r.Font.pixelSize(), r.Ascent, r.Descent, r.Overstrike};
 }
 
 // TCanvas ---------------------------------------------------------------------
@@ -325,21 +325,21 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (CanDrawText() && FTarget && !FTarget->Image().isNull() && !text.empty()) {
         const ResolvedFont& f = Resolve(*Font);
         const int64_t right = int64_t{x} + w;
-        const int64_t bottom = int64_t{y} + f.ascent + f.descent;
+        const int64_t bottom = int64_t{y} + f.Ascent + f.Descent;
         Raster::Surface surface = SurfaceOf(FTarget);
         // Glyphs may overhang their cell a little; past that, nothing can reach the bitmap.
-        const int64_t slack = f.ascent + f.descent;
+        const int64_t slack = f.Ascent + f.Descent;
         if (right + slack > 0 && bottom + slack > 0 && x - slack < surface.Width() &&
             y - slack < surface.Height()) {
             surface.Fill(x, y, right, bottom, ToRgb(Brush->Color));
             QPainter painter(&FTarget->Image());
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setFont(f.font);
+            painter.setFont(f.Font);
             painter.setPen(QColor(ToRgb(Font->Color)));
-            painter.drawText(QPoint(x, y + f.ascent), ToQString(text));
-            if (f.overstrike)
-                painter.drawText(QPoint(x + 1, y + f.ascent), ToQString(text));
+            painter.drawText(QPoint(x, y + f.Ascent), ToQString(text));
+            if (f.Overstrike)
+                painter.drawText(QPoint(x + 1, y + f.Ascent), ToQString(text));
         }
     }
     FPenPos = Point(static_cast<int32_t>(int64_t{x} + w), y);
@@ -349,7 +349,7 @@ int TCanvas::TextWidth(const std::string& text)
 {
     if (!CanDrawText() || text.empty())
         return 0;
-    return QFontMetrics(Resolve(*Font).font).horizontalAdvance(ToQString(text));
+    return QFontMetrics(Resolve(*Font).Font).horizontalAdvance(ToQString(text));
 }
 
 int TCanvas::TextHeight(const std::string&)
@@ -357,7 +357,7 @@ int TCanvas::TextHeight(const std::string&)
     if (!CanDrawText())
         return 0;
     const ResolvedFont& f = Resolve(*Font);
-    return f.ascent + f.descent;
+    return f.Ascent + f.Descent;
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)

@@ -14,25 +14,25 @@ namespace {
 
 // What a pen paints for one pixel, or one run of pixels, of a one-pixel path.
 struct PenStamp {
-    Surface& surface;
-    uint32_t color;
-    int64_t width;
+    Surface& Target;
+    uint32_t Color;
+    int64_t Width;
 
     PenStamp(Surface& s, const Pen& pen)
-        : surface(s), color(pen.Color), width(std::max<int64_t>(1, pen.Width))
+        : Target(s), Color(pen.Color), Width(std::max<int64_t>(1, pen.Width))
     {
     }
 
-    int64_t Before() const { return width / 2; }
-    int64_t After() const { return width - 1 - width / 2; }
+    int64_t Before() const { return Width / 2; }
+    int64_t After() const { return Width - 1 - Width / 2; }
 
     void Pixel(int64_t x, int64_t y) const
     {
-        if (width <= 1) {
-            surface.Plot(x, y, color);
+        if (Width <= 1) {
+            Target.Plot(x, y, Color);
             return;
         }
-        surface.Fill(x - Before(), y - Before(), x + After() + 1, y + After() + 1, color);
+        Target.Fill(x - Before(), y - Before(), x + After() + 1, y + After() + 1, Color);
     }
 
     // Pixels x0..x1 (inclusive) of row y.
@@ -40,11 +40,11 @@ struct PenStamp {
     {
         if (x0 > x1)
             return;
-        if (width <= 1) {
-            surface.Span(x0, x1, y, color);
+        if (Width <= 1) {
+            Target.Span(x0, x1, y, Color);
             return;
         }
-        surface.Fill(x0 - Before(), y - Before(), x1 + After() + 1, y + After() + 1, color);
+        Target.Fill(x0 - Before(), y - Before(), x1 + After() + 1, y + After() + 1, Color);
     }
 };
 
@@ -62,9 +62,9 @@ void DrawLine(const PenStamp& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y
     const bool xMajor = adx >= ady;
     const int64_t major0 = xMajor ? x0 : y0;
     const int64_t smajor = xMajor ? sx : sy;
-    const int64_t extent = xMajor ? pen.surface.Width() : pen.surface.Height();
+    const int64_t extent = xMajor ? pen.Target.Width() : pen.Target.Height();
     // Steps i with major0 + smajor * i inside [-margin, extent + margin).
-    const int64_t margin = pen.width;
+    const int64_t margin = pen.Width;
     int64_t first = 0;
     int64_t last = steps - 1;
     if (smajor > 0) {
@@ -120,7 +120,7 @@ public:
     {
         for (int64_t j = first - 1; j <= last + 1; ++j) {
             Span s;
-            s.inside = Compute(j, s.l, s.r);
+            s.Inside = Compute(j, s.L, s.R);
             FRows.push_back(s);
         }
     }
@@ -130,27 +130,27 @@ public:
     bool Outline(int64_t j, int64_t& l, int64_t& r, int64_t& il, int64_t& ir) const
     {
         const Span& s = At(j);
-        if (!s.inside)
+        if (!s.Inside)
             return false;
-        l = s.l;
-        r = s.r;
+        l = s.L;
+        r = s.R;
         il = l + 1;
         ir = r - 1;
         for (const Span* n : {&At(j - 1), &At(j + 1)}) {
-            if (!n->inside) {
+            if (!n->Inside) {
                 il = r + 1;
                 break;
             }
-            il = std::max(il, n->l);
-            ir = std::min(ir, n->r);
+            il = std::max(il, n->L);
+            ir = std::min(ir, n->R);
         }
         return true;
     }
 
 private:
     struct Span {
-        bool inside = false;
-        int64_t l = 0, r = 0;
+        bool Inside = false;
+        int64_t L = 0, R = 0;
     };
 
     const Span& At(int64_t j) const { return FRows[static_cast<size_t>(j - FFirst)]; }
@@ -223,8 +223,8 @@ void Rectangle(Surface& s, const Pen& pen, uint32_t fill, const Box& b)
     s.Fill(b.Left, b.Top, b.Right, b.Bottom, fill);
     stamp.Span(b.Left, b.Right - 1, b.Top);
     stamp.Span(b.Left, b.Right - 1, b.Bottom - 1);
-    const int64_t t0 = std::max(b.Top + 1, -stamp.width);
-    const int64_t t1 = std::min(b.Bottom - 2, s.Height() + stamp.width);
+    const int64_t t0 = std::max(b.Top + 1, -stamp.Width);
+    const int64_t t1 = std::min(b.Bottom - 2, s.Height() + stamp.Width);
     for (int64_t y = t0; y <= t1; ++y) {
         stamp.Pixel(b.Left, y);
         stamp.Pixel(b.Right - 1, y);
@@ -237,7 +237,7 @@ void Ellipse(Surface& s, const Pen& pen, uint32_t fill, const Box& b)
         return;
     const PenStamp stamp(s, pen);
     int64_t j0, j1;
-    VisibleRows(b, s, stamp.width, j0, j1);
+    VisibleRows(b, s, stamp.Width, j0, j1);
     if (j0 > j1)
         return;
     const EllipseShape e(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
@@ -265,7 +265,7 @@ void Arc(Surface& s, const Pen& pen, const Box& b, int64_t x3, int64_t y3, int64
         return;
     const PenStamp stamp(s, pen);
     int64_t j0, j1;
-    VisibleRows(b, s, stamp.width, j0, j1);
+    VisibleRows(b, s, stamp.Width, j0, j1);
     if (j0 > j1)
         return;
     const EllipseShape e(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
@@ -283,8 +283,8 @@ void Arc(Surface& s, const Pen& pen, const Box& b, int64_t x3, int64_t y3, int64
         return a <= sweep;
     };
     auto segment = [&](int64_t x0, int64_t x1, int64_t y) {
-        x0 = std::max(x0, -stamp.width);
-        x1 = std::min(x1, s.Width() + stamp.width);
+        x0 = std::max(x0, -stamp.Width);
+        x1 = std::min(x1, s.Width() + stamp.Width);
         for (int64_t x = x0; x <= x1; ++x)
             if (onArc(x, y))
                 stamp.Pixel(x, y);

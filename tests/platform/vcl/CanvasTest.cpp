@@ -35,12 +35,12 @@ bool Has(const Pixels& p, int x, int y) { return p.count({x, y}) != 0; }
 
 class CanvasTest : public ::testing::Test {
 protected:
-    TBitmap bmp{40, 30};
-    TCanvas& c = *bmp.Canvas();
+    TBitmap Bmp{40, 30};
+    TCanvas& C = *Bmp.Canvas();
 };
 
 struct LineCase {
-    int x0, y0, x1, y1;
+    int X0, Y0, X1, Y1;
 };
 
 TEST_F(CanvasTest, LineSkipsItsLastPixelAndMovesThePen)
@@ -50,35 +50,35 @@ TEST_F(CanvasTest, LineSkipsItsLastPixelAndMovesThePen)
         {11, 1, 1, 11}, {3, 4, 20, 9}, {20, 9, 3, 4}, {3, 4, 8, 25}, {8, 25, 3, 4},
     };
     for (const LineCase& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.x0 << "," << k.y0 << " -> " << k.x1 << "," << k.y1);
+        SCOPED_TRACE(::testing::Message() << k.X0 << "," << k.Y0 << " -> " << k.X1 << "," << k.Y1);
         TBitmap b(40, 30);
         TCanvas& cv = *b.Canvas();
-        cv.MoveTo(k.x0, k.y0);
-        cv.LineTo(k.x1, k.y1);
+        cv.MoveTo(k.X0, k.Y0);
+        cv.LineTo(k.X1, k.Y1);
         const Pixels p = Painted(b);
-        EXPECT_TRUE(Has(p, k.x0, k.y0));
-        EXPECT_FALSE(Has(p, k.x1, k.y1));
+        EXPECT_TRUE(Has(p, k.X0, k.Y0));
+        EXPECT_FALSE(Has(p, k.X1, k.Y1));
         EXPECT_EQ(p.size(),
-                  static_cast<size_t>(std::max(std::abs(k.x1 - k.x0), std::abs(k.y1 - k.y0))));
-        EXPECT_EQ(cv.PenPos(), Point(k.x1, k.y1));
+                  static_cast<size_t>(std::max(std::abs(k.X1 - k.X0), std::abs(k.Y1 - k.Y0))));
+        EXPECT_EQ(cv.PenPos(), Point(k.X1, k.Y1));
         // One pixel per step of the major axis, all within the line's box.
         for (auto [x, y] : p) {
-            EXPECT_GE(x, std::min(k.x0, k.x1));
-            EXPECT_LE(x, std::max(k.x0, k.x1));
-            EXPECT_GE(y, std::min(k.y0, k.y1));
-            EXPECT_LE(y, std::max(k.y0, k.y1));
+            EXPECT_GE(x, std::min(k.X0, k.X1));
+            EXPECT_LE(x, std::max(k.X0, k.X1));
+            EXPECT_GE(y, std::min(k.Y0, k.Y1));
+            EXPECT_LE(y, std::max(k.Y0, k.Y1));
         }
     }
 }
 
 TEST_F(CanvasTest, LinesOfAPathJoinAndAZeroLengthLinePaintsNothing)
 {
-    c.MoveTo(5, 5);
-    c.LineTo(5, 5);
-    EXPECT_TRUE(Painted(bmp).empty());
-    c.LineTo(15, 5);
-    c.LineTo(15, 15);
-    const Pixels p = Painted(bmp);
+    C.MoveTo(5, 5);
+    C.LineTo(5, 5);
+    EXPECT_TRUE(Painted(Bmp).empty());
+    C.LineTo(15, 5);
+    C.LineTo(15, 15);
+    const Pixels p = Painted(Bmp);
     EXPECT_TRUE(Has(p, 15, 5));  // the corner, painted by the second line
     EXPECT_FALSE(Has(p, 15, 15));
     EXPECT_EQ(p.size(), 20u);
@@ -100,41 +100,41 @@ TEST_F(CanvasTest, MirroredLinesAreMirrorImages)
 TEST_F(CanvasTest, WidePensAreCentredOnTheLine)
 {
     struct Case {
-        int width;
-        int top, bottom;  // rows covered by a horizontal line at y = 10
+        int Width;
+        int Top, Bottom;  // rows covered by a horizontal line at y = 10
     };
     for (Case k : {Case{1, 10, 10}, Case{2, 9, 10}, Case{3, 9, 11}, Case{4, 8, 11}}) {
-        SCOPED_TRACE(k.width);
+        SCOPED_TRACE(k.Width);
         TBitmap b(40, 30);
-        b.Canvas()->Pen->Width = k.width;
+        b.Canvas()->Pen->Width = k.Width;
         b.Canvas()->MoveTo(10, 10);
         b.Canvas()->LineTo(20, 10);
         for (auto [x, y] : Painted(b)) {
-            EXPECT_GE(y, k.top);
-            EXPECT_LE(y, k.bottom);
+            EXPECT_GE(y, k.Top);
+            EXPECT_LE(y, k.Bottom);
         }
         EXPECT_EQ(Painted(b).size(),
-                  static_cast<size_t>((k.bottom - k.top + 1) * (10 + k.width - 1)));
+                  static_cast<size_t>((k.Bottom - k.Top + 1) * (10 + k.Width - 1)));
     }
 }
 
 TEST_F(CanvasTest, RectangleOutlinesWithThePenFillsWithTheBrushAndKeepsThePen)
 {
-    c.Pen->Color = clRed;
-    c.Brush->Color = clNavy;
-    c.MoveTo(1, 2);
-    c.Rectangle(5, 4, 15, 10);
-    EXPECT_EQ(c.PenPos(), Point(1, 2));
-    const Pixels red = Colored(bmp, clRed);
-    const Pixels navy = Colored(bmp, clNavy);
+    C.Pen->Color = clRed;
+    C.Brush->Color = clNavy;
+    C.MoveTo(1, 2);
+    C.Rectangle(5, 4, 15, 10);
+    EXPECT_EQ(C.PenPos(), Point(1, 2));
+    const Pixels red = Colored(Bmp, clRed);
+    const Pixels navy = Colored(Bmp, clNavy);
     EXPECT_EQ(red.size(), 2u * 10 + 2u * 4);
     EXPECT_EQ(navy.size(), 8u * 4);
     for (auto [x, y] : red)
         EXPECT_TRUE(x == 5 || x == 14 || y == 4 || y == 9) << x << "," << y;
     EXPECT_TRUE(Has(navy, 6, 5));
     EXPECT_TRUE(Has(navy, 13, 8));
-    EXPECT_EQ(c.Pixel(15, 4), clWhite);
-    EXPECT_EQ(c.Pixel(5, 10), clWhite);
+    EXPECT_EQ(C.Pixel(15, 4), clWhite);
+    EXPECT_EQ(C.Pixel(5, 10), clWhite);
 }
 
 TEST_F(CanvasTest, BoxesAreNormalised)
@@ -157,32 +157,32 @@ TEST_F(CanvasTest, BoxesAreNormalised)
 
 TEST_F(CanvasTest, FillRectExcludesRightAndBottomAndTakesNoPen)
 {
-    c.Brush->Color = clGreen;
-    c.FillRect(Rect(3, 4, 8, 6));
-    const Pixels g = Colored(bmp, clGreen);
+    C.Brush->Color = clGreen;
+    C.FillRect(Rect(3, 4, 8, 6));
+    const Pixels g = Colored(Bmp, clGreen);
     EXPECT_EQ(g.size(), 10u);
     EXPECT_TRUE(Has(g, 3, 4));
     EXPECT_TRUE(Has(g, 7, 5));
     EXPECT_FALSE(Has(g, 8, 5));
     EXPECT_FALSE(Has(g, 7, 6));
-    EXPECT_EQ(Painted(bmp), g);
-    c.FillRect(Rect(10, 10, 5, 5));  // inverted: empty
-    EXPECT_EQ(Painted(bmp), g);
+    EXPECT_EQ(Painted(Bmp), g);
+    C.FillRect(Rect(10, 10, 5, 5));  // inverted: empty
+    EXPECT_EQ(Painted(Bmp), g);
 }
 
 TEST_F(CanvasTest, EllipseTouchesItsBoxIsSymmetricAndFilled)
 {
     struct Box {
-        int l, t, r, b;
+        int L, T, R, B;
     };
     for (Box k : {Box{4, 3, 10, 9}, Box{4, 3, 11, 10}, Box{2, 2, 32, 14}, Box{5, 5, 8, 25},
                   Box{7, 7, 8, 8}}) {
-        SCOPED_TRACE(::testing::Message() << k.l << "," << k.t << "," << k.r << "," << k.b);
+        SCOPED_TRACE(::testing::Message() << k.L << "," << k.T << "," << k.R << "," << k.B);
         TBitmap b(40, 30);
         TCanvas& cv = *b.Canvas();
         cv.Brush->Color = clBlue;
         cv.MoveTo(0, 1);
-        cv.Ellipse(k.l, k.t, k.r, k.b);
+        cv.Ellipse(k.L, k.T, k.R, k.B);
         EXPECT_EQ(cv.PenPos(), Point(0, 1));
         const Pixels p = Painted(b);
         int minX = 99, maxX = -1, minY = 99, maxY = -1;
@@ -191,15 +191,15 @@ TEST_F(CanvasTest, EllipseTouchesItsBoxIsSymmetricAndFilled)
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
-            EXPECT_TRUE(Has(p, k.l + k.r - 1 - x, y)) << "mirror of " << x << "," << y;
-            EXPECT_TRUE(Has(p, x, k.t + k.b - 1 - y)) << "flip of " << x << "," << y;
+            EXPECT_TRUE(Has(p, k.L + k.R - 1 - x, y)) << "mirror of " << x << "," << y;
+            EXPECT_TRUE(Has(p, x, k.T + k.B - 1 - y)) << "flip of " << x << "," << y;
         }
-        EXPECT_EQ(minX, k.l);
-        EXPECT_EQ(maxX, k.r - 1);
-        EXPECT_EQ(minY, k.t);
-        EXPECT_EQ(maxY, k.b - 1);
+        EXPECT_EQ(minX, k.L);
+        EXPECT_EQ(maxX, k.R - 1);
+        EXPECT_EQ(minY, k.T);
+        EXPECT_EQ(maxY, k.B - 1);
         // Each row a single run: no gaps in the outline.
-        for (int y = k.t; y < k.b; ++y) {
+        for (int y = k.T; y < k.B; ++y) {
             int first = -1, last = -1, count = 0;
             for (int x = 0; x < 40; ++x)
                 if (Has(p, x, y)) {
@@ -210,8 +210,8 @@ TEST_F(CanvasTest, EllipseTouchesItsBoxIsSymmetricAndFilled)
                 }
             EXPECT_EQ(count, last - first + 1) << "row " << y;
         }
-        if (k.r - k.l > 2 && k.b - k.t > 2) {
-            EXPECT_EQ(cv.Pixel((k.l + k.r) / 2, (k.t + k.b) / 2), clBlue);
+        if (k.R - k.L > 2 && k.B - k.T > 2) {
+            EXPECT_EQ(cv.Pixel((k.L + k.R) / 2, (k.T + k.B) / 2), clBlue);
         }
     }
 }
@@ -219,15 +219,15 @@ TEST_F(CanvasTest, EllipseTouchesItsBoxIsSymmetricAndFilled)
 TEST_F(CanvasTest, ArcRunsCounterClockwiseWithoutFill)
 {
     // Box 10..30 x 5..25, centre (20, 15). From the lower end to the upper end: the right half.
-    c.Brush->Color = clRed;
-    c.Arc(10, 5, 30, 25, 20, 25, 20, 5);
-    Pixels right = Painted(bmp);
+    C.Brush->Color = clRed;
+    C.Arc(10, 5, 30, 25, 20, 25, 20, 5);
+    Pixels right = Painted(Bmp);
     ASSERT_FALSE(right.empty());
     for (auto [x, y] : right)
         EXPECT_GE(x, 20) << x << "," << y;
     EXPECT_TRUE(Has(right, 29, 15));
-    EXPECT_TRUE(Colored(bmp, clRed).empty());
-    EXPECT_EQ(c.PenPos(), Point(0, 0));
+    EXPECT_TRUE(Colored(Bmp, clRed).empty());
+    EXPECT_EQ(C.PenPos(), Point(0, 0));
 
     // From the upper end to the lower end: the left half; together the whole outline.
     TBitmap left(40, 30), whole(40, 30);
@@ -246,78 +246,78 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseWithoutFill)
 
 TEST_F(CanvasTest, PolygonFillsWithTheBrushAndOutlinesWithThePen)
 {
-    c.Pen->Color = clRed;
-    c.Brush->Color = clBlue;
-    c.MoveTo(1, 1);
-    c.Polygon({Point(16, 10), Point(8, 6), Point(8, 14)});
-    EXPECT_EQ(c.PenPos(), Point(1, 1));
-    const Pixels red = Colored(bmp, clRed);
+    C.Pen->Color = clRed;
+    C.Brush->Color = clBlue;
+    C.MoveTo(1, 1);
+    C.Polygon({Point(16, 10), Point(8, 6), Point(8, 14)});
+    EXPECT_EQ(C.PenPos(), Point(1, 1));
+    const Pixels red = Colored(Bmp, clRed);
     EXPECT_TRUE(Has(red, 16, 10));
     EXPECT_TRUE(Has(red, 8, 6));
     EXPECT_TRUE(Has(red, 8, 14));
     for (int y = 6; y <= 14; ++y)
         EXPECT_TRUE(Has(red, 8, y)) << y;  // the closing edge
-    EXPECT_EQ(c.Pixel(10, 10), clBlue);
-    EXPECT_EQ(c.Pixel(7, 10), clWhite);
-    EXPECT_EQ(c.Pixel(17, 10), clWhite);
+    EXPECT_EQ(C.Pixel(10, 10), clBlue);
+    EXPECT_EQ(C.Pixel(7, 10), clWhite);
+    EXPECT_EQ(C.Pixel(17, 10), clWhite);
 }
 
 TEST_F(CanvasTest, PolylineLeavesItsEndAndThePen)
 {
-    c.MoveTo(1, 1);
-    c.Polyline({Point(5, 5), Point(15, 5), Point(15, 12)});
-    const Pixels p = Painted(bmp);
+    C.MoveTo(1, 1);
+    C.Polyline({Point(5, 5), Point(15, 5), Point(15, 12)});
+    const Pixels p = Painted(Bmp);
     EXPECT_EQ(p.size(), 17u);
     EXPECT_TRUE(Has(p, 15, 5));
     EXPECT_FALSE(Has(p, 15, 12));
-    EXPECT_EQ(c.PenPos(), Point(1, 1));
+    EXPECT_EQ(C.PenPos(), Point(1, 1));
 }
 
 TEST_F(CanvasTest, AttributesPersistUntilChanged)
 {
-    c.Pen->Color = clBlue;
-    c.Pen->Width = 1;
-    c.Brush->Color = clLime;
-    c.MoveTo(0, 0);
-    c.LineTo(5, 0);
-    c.Rectangle(10, 10, 14, 14);
-    c.Ellipse(20, 10, 26, 16);
-    c.MoveTo(0, 20);
-    c.LineTo(5, 20);
-    EXPECT_EQ(c.Pen->Color, clBlue);
-    EXPECT_EQ(c.Brush->Color, clLime);
-    EXPECT_EQ(c.Pixel(2, 20), clBlue);
-    EXPECT_EQ(c.Pixel(10, 10), clBlue);
-    EXPECT_EQ(c.Pixel(11, 11), clLime);
+    C.Pen->Color = clBlue;
+    C.Pen->Width = 1;
+    C.Brush->Color = clLime;
+    C.MoveTo(0, 0);
+    C.LineTo(5, 0);
+    C.Rectangle(10, 10, 14, 14);
+    C.Ellipse(20, 10, 26, 16);
+    C.MoveTo(0, 20);
+    C.LineTo(5, 20);
+    EXPECT_EQ(C.Pen->Color, clBlue);
+    EXPECT_EQ(C.Brush->Color, clLime);
+    EXPECT_EQ(C.Pixel(2, 20), clBlue);
+    EXPECT_EQ(C.Pixel(10, 10), clBlue);
+    EXPECT_EQ(C.Pixel(11, 11), clLime);
 }
 
 TEST_F(CanvasTest, PixelsReadBackAndOffBitmapWritesAreIgnored)
 {
-    c.SetPixel(3, 4, clMaroon);
-    EXPECT_EQ(c.Pixel(3, 4), clMaroon);
+    C.SetPixel(3, 4, clMaroon);
+    EXPECT_EQ(C.Pixel(3, 4), clMaroon);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {40, 0}, {0, 30}, {-100000, 100000}})
-        c.SetPixel(x, y, clRed);
-    EXPECT_EQ(Painted(bmp).size(), 1u);
-    EXPECT_EQ(c.Pixel(40, 0), clBlack);
+        C.SetPixel(x, y, clRed);
+    EXPECT_EQ(Painted(Bmp).size(), 1u);
+    EXPECT_EQ(C.Pixel(40, 0), clBlack);
 }
 
 TEST_F(CanvasTest, ShapesFarOffTheBitmapAreClippedQuickly)
 {
     const int far = 2000000000;
-    c.MoveTo(-far, 15);
-    c.LineTo(far, 15);
-    c.Pen->Width = 3;
-    c.MoveTo(20, -far);
-    c.LineTo(20, far);
-    c.Brush->Color = clBlue;
-    c.Ellipse(-far, -far, far, far);
-    c.Arc(-far, -far, far, far, 0, 0, 1, 1);
-    c.Polygon({Point(-far, 0), Point(far, 0), Point(0, far)});
-    c.Brush->Color = clLime;
-    c.Rectangle(-far, -far, far, 20);
-    EXPECT_EQ(c.Pixel(5, 5), clLime);
-    EXPECT_EQ(c.Pixel(5, 20), clBlack);  // the rectangle's bottom edge, 3 pixels wide
-    EXPECT_EQ(c.Pixel(5, 21), clBlue);
+    C.MoveTo(-far, 15);
+    C.LineTo(far, 15);
+    C.Pen->Width = 3;
+    C.MoveTo(20, -far);
+    C.LineTo(20, far);
+    C.Brush->Color = clBlue;
+    C.Ellipse(-far, -far, far, far);
+    C.Arc(-far, -far, far, far, 0, 0, 1, 1);
+    C.Polygon({Point(-far, 0), Point(far, 0), Point(0, far)});
+    C.Brush->Color = clLime;
+    C.Rectangle(-far, -far, far, 20);
+    EXPECT_EQ(C.Pixel(5, 5), clLime);
+    EXPECT_EQ(C.Pixel(5, 20), clBlack);  // the rectangle's bottom edge, 3 pixels wide
+    EXPECT_EQ(C.Pixel(5, 21), clBlue);
 }
 
 TEST_F(CanvasTest, BitmapsStartWhiteAndKeepTheirPixelsWhenResized)
@@ -325,15 +325,15 @@ TEST_F(CanvasTest, BitmapsStartWhiteAndKeepTheirPixelsWhenResized)
     TBitmap empty;
     EXPECT_EQ(empty.Width(), 0);
     empty.Canvas()->LineTo(5, 5);  // nothing to draw on
-    EXPECT_TRUE(Painted(bmp).empty());
-    c.SetPixel(39, 29, clRed);
-    c.SetPixel(2, 2, clBlue);
-    bmp.SetSize(60, 50);
-    EXPECT_EQ(c.Pixel(39, 29), clRed);
-    EXPECT_EQ(c.Pixel(2, 2), clBlue);
-    EXPECT_EQ(Painted(bmp).size(), 2u);
-    bmp.SetSize(10, 10);
-    EXPECT_EQ(Painted(bmp).size(), 1u);
+    EXPECT_TRUE(Painted(Bmp).empty());
+    C.SetPixel(39, 29, clRed);
+    C.SetPixel(2, 2, clBlue);
+    Bmp.SetSize(60, 50);
+    EXPECT_EQ(C.Pixel(39, 29), clRed);
+    EXPECT_EQ(C.Pixel(2, 2), clBlue);
+    EXPECT_EQ(Painted(Bmp).size(), 2u);
+    Bmp.SetSize(10, 10);
+    EXPECT_EQ(Painted(Bmp).size(), 1u);
 }
 
 TEST_F(CanvasTest, StretchDrawScalesByNearestNeighbourAndDrawClips)
@@ -341,14 +341,14 @@ TEST_F(CanvasTest, StretchDrawScalesByNearestNeighbourAndDrawClips)
     TBitmap src(2, 2);
     src.Canvas()->SetPixel(0, 0, clRed);
     src.Canvas()->SetPixel(1, 1, clBlue);
-    c.StretchDraw(Rect(10, 10, 14, 14), src);
-    EXPECT_EQ(Colored(bmp, clRed), (Pixels{{10, 10}, {11, 10}, {10, 11}, {11, 11}}));
-    EXPECT_EQ(Colored(bmp, clBlue), (Pixels{{12, 12}, {13, 12}, {12, 13}, {13, 13}}));
-    c.Draw(38, 28, src);
-    EXPECT_EQ(c.Pixel(38, 28), clRed);
-    EXPECT_EQ(c.Pixel(39, 29), clBlue);
-    c.Draw(-1, -1, src);
-    EXPECT_EQ(c.Pixel(0, 0), clBlue);
+    C.StretchDraw(Rect(10, 10, 14, 14), src);
+    EXPECT_EQ(Colored(Bmp, clRed), (Pixels{{10, 10}, {11, 10}, {10, 11}, {11, 11}}));
+    EXPECT_EQ(Colored(Bmp, clBlue), (Pixels{{12, 12}, {13, 12}, {12, 13}, {13, 13}}));
+    C.Draw(38, 28, src);
+    EXPECT_EQ(C.Pixel(38, 28), clRed);
+    EXPECT_EQ(C.Pixel(39, 29), clBlue);
+    C.Draw(-1, -1, src);
+    EXPECT_EQ(C.Pixel(0, 0), clBlue);
 
     // Onto itself, shifted right: read from the pixels as they were.
     TBitmap row(3, 1);
@@ -363,26 +363,26 @@ TEST_F(CanvasTest, StretchDrawScalesByNearestNeighbourAndDrawClips)
 TEST_F(CanvasTest, RecorderWritesOneLinePerDrawingCall)
 {
     std::vector<std::string> log;
-    c.SetRecorder(&log);
-    c.Pen->Color = clBlue;
-    c.Pen->Width = 2;
-    c.Brush->Color = clWhite;
-    c.Font->Name = "Technical";
-    c.Font->SetSize(11);
-    c.Font->Color = clRed;
-    c.MoveTo(10, 20);
-    c.LineTo(30, 20);
-    c.Rectangle(1, 2, 3, 4);
-    c.Ellipse(5, 6, 7, 8);
-    c.FillRect(Rect(0, 0, 2, 2));
-    c.Arc(1, 2, 3, 4, 5, 6, 7, 8);
-    c.Polygon({Point(1, 2), Point(3, 4)});
-    c.Polyline({Point(5, 6), Point(7, 8)});
-    c.SetPixel(1, 1, clNavy);
-    c.TextWidth("x");
-    c.Pixel(1, 1);
-    c.SetRecorder(nullptr);
-    c.LineTo(0, 0);
+    C.SetRecorder(&log);
+    C.Pen->Color = clBlue;
+    C.Pen->Width = 2;
+    C.Brush->Color = clWhite;
+    C.Font->Name = "Technical";
+    C.Font->SetSize(11);
+    C.Font->Color = clRed;
+    C.MoveTo(10, 20);
+    C.LineTo(30, 20);
+    C.Rectangle(1, 2, 3, 4);
+    C.Ellipse(5, 6, 7, 8);
+    C.FillRect(Rect(0, 0, 2, 2));
+    C.Arc(1, 2, 3, 4, 5, 6, 7, 8);
+    C.Polygon({Point(1, 2), Point(3, 4)});
+    C.Polyline({Point(5, 6), Point(7, 8)});
+    C.SetPixel(1, 1, clNavy);
+    C.TextWidth("x");
+    C.Pixel(1, 1);
+    C.SetRecorder(nullptr);
+    C.LineTo(0, 0);
     const std::vector<std::string> expected = {
         "MoveTo 10 20",
         "LineTo 30 20 pen=#0000ff/2",
@@ -400,26 +400,26 @@ TEST_F(CanvasTest, RecorderWritesOneLinePerDrawingCall)
 TEST_F(CanvasTest, RecorderWritesOneLineForADrawnBitmap)
 {
     std::vector<std::string> log;
-    c.SetRecorder(&log);
+    C.SetRecorder(&log);
     TBitmap src(3, 2);
-    c.Draw(4, 5, src);
-    c.StretchDraw(Rect(1, 2, 7, 8), src);
-    c.SetRecorder(nullptr);
-    c.Draw(0, 0, src);
+    C.Draw(4, 5, src);
+    C.StretchDraw(Rect(1, 2, 7, 8), src);
+    C.SetRecorder(nullptr);
+    C.Draw(0, 0, src);
     EXPECT_EQ(log, (std::vector<std::string>{"Draw 4 5 3x2", "StretchDraw 1 2 7 8 3x2"}));
 }
 
 TEST(FontSizeTest, SizeAndHeightFollowEachOther)
 {
     struct Case {
-        int points, height;
+        int Points, Height;
     };
     for (Case k :
          {Case{8, -11}, Case{9, -12}, Case{10, -13}, Case{11, -15}, Case{13, -17}, Case{21, -28}}) {
         TFont f;
-        f.SetSize(k.points);
-        EXPECT_EQ(f.Height(), k.height) << k.points;
-        EXPECT_EQ(f.Size(), k.points) << k.points;
+        f.SetSize(k.Points);
+        EXPECT_EQ(f.Height(), k.Height) << k.Points;
+        EXPECT_EQ(f.Size(), k.Points) << k.Points;
     }
     TFont f;
     EXPECT_EQ(f.Size(), 8);

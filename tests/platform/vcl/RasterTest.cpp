@@ -18,14 +18,14 @@ constexpr uint32_t Fill = 0xFF00C000;
 
 // A buffer of Stride x Rows words, all Guard, and a surface over part of it.
 struct Buffer {
-    int64_t stride, rows;
-    std::vector<uint32_t> words;
+    int64_t Stride, Rows;
+    std::vector<uint32_t> Words;
 
     Buffer(int64_t stride, int64_t rows)
-        : stride(stride), rows(rows), words(static_cast<size_t>(stride * rows), Guard)
+        : Stride(stride), Rows(rows), Words(static_cast<size_t>(stride * rows), Guard)
     {
     }
-    uint32_t& At(int64_t x, int64_t y) { return words[static_cast<size_t>(y * stride + x)]; }
+    uint32_t& At(int64_t x, int64_t y) { return Words[static_cast<size_t>(y * Stride + x)]; }
     // The w x h pixels from (x, y), painted Paper.
     Raster::Surface Window(int64_t x, int64_t y, int64_t w, int64_t h)
     {
@@ -33,16 +33,16 @@ struct Buffer {
             for (int64_t i = 0; i < w; ++i)
                 At(x + i, y + j) = Paper;
         return Raster::Surface(&At(x, y), w, h,
-                               static_cast<std::ptrdiff_t>(stride * sizeof(uint32_t)));
+                               static_cast<std::ptrdiff_t>(Stride * sizeof(uint32_t)));
     }
 };
 
 TEST(SurfaceTest, WritesAreClippedToTheSurfaceAndRowsFollowThePitch)
 {
     struct Case {
-        const char* name;
-        std::function<void(Raster::Surface&)> write;
-        int painted;  // pixels of the 6 x 4 surface written
+        const char* Name;
+        std::function<void(Raster::Surface&)> Write;
+        int Painted;  // pixels of the 6 x 4 surface written
     };
     const Case cases[] = {
         {"plot inside", [](Raster::Surface& s) { s.Plot(5, 3, Ink); }, 1},
@@ -65,13 +65,13 @@ TEST(SurfaceTest, WritesAreClippedToTheSurfaceAndRowsFollowThePitch)
         {"fill far off", [](Raster::Surface& s) { s.Fill(INT64_MIN / 4, -5, 0, 9, Ink); }, 0},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
+        SCOPED_TRACE(k.Name);
         Buffer buf(9, 7);  // three spare words a row, a row of guard above and below
         Raster::Surface s = buf.Window(1, 1, 6, 4);
-        k.write(s);
+        k.Write(s);
         int painted = 0;
-        for (int64_t y = 0; y < buf.rows; ++y)
-            for (int64_t x = 0; x < buf.stride; ++x) {
+        for (int64_t y = 0; y < buf.Rows; ++y)
+            for (int64_t x = 0; x < buf.Stride; ++x) {
                 const bool inside = x >= 1 && x < 7 && y >= 1 && y < 5;
                 const uint32_t w = buf.At(x, y);
                 if (!inside) {
@@ -81,7 +81,7 @@ TEST(SurfaceTest, WritesAreClippedToTheSurfaceAndRowsFollowThePitch)
                 painted += w == Ink;
                 EXPECT_EQ(s.Pixel(x - 1, y - 1, 0), w);
             }
-        EXPECT_EQ(painted, k.painted);
+        EXPECT_EQ(painted, k.Painted);
     }
 }
 
@@ -129,8 +129,8 @@ TEST(SurfaceTest, ASurfaceWithoutPixelsTakesEveryCallWithoutEffect)
 TEST(PrimitivesTest, AWindowShowsItsPartOfTheWholeAndNothingBeyond)
 {
     struct Shape {
-        const char* name;
-        std::function<void(Raster::Surface&, int dx, int dy)> draw;
+        const char* Name;
+        std::function<void(Raster::Surface&, int dx, int dy)> Draw;
     };
     auto P = [](int x, int y) { return TPoint{x, y}; };
     const Shape shapes[] = {
@@ -177,24 +177,24 @@ TEST(PrimitivesTest, AWindowShowsItsPartOfTheWholeAndNothingBeyond)
          }},
     };
     struct Cut {
-        int x, y, w, h;
+        int X, Y, W, H;
     };
     const Cut cuts[] = {{0, 0, 48, 36}, {10, 8, 20, 14}, {0, 0, 9, 7},  {30, 20, 18, 16},
                         {21, 0, 3, 36}, {0, 17, 48, 2},  {24, 18, 1, 1}};
     for (const Shape& shape : shapes) {
         Buffer whole(48, 36);
         Raster::Surface all = whole.Window(0, 0, 48, 36);
-        shape.draw(all, 0, 0);
+        shape.Draw(all, 0, 0);
         for (const Cut& c : cuts) {
-            SCOPED_TRACE(::testing::Message() << shape.name << ", window " << c.x << "," << c.y
-                                              << " " << c.w << "x" << c.h);
+            SCOPED_TRACE(::testing::Message() << shape.Name << ", window " << c.X << "," << c.Y
+                                              << " " << c.W << "x" << c.H);
             Buffer buf(48, 36);
-            Raster::Surface window = buf.Window(c.x, c.y, c.w, c.h);
-            shape.draw(window, -c.x, -c.y);
+            Raster::Surface window = buf.Window(c.X, c.Y, c.W, c.H);
+            shape.Draw(window, -c.X, -c.Y);
             int wrong = 0;
             for (int64_t y = 0; y < 36; ++y)
                 for (int64_t x = 0; x < 48; ++x) {
-                    const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+                    const bool inside = x >= c.X && x < c.X + c.W && y >= c.Y && y < c.Y + c.H;
                     wrong += buf.At(x, y) != (inside ? whole.At(x, y) : Guard);
                 }
             EXPECT_EQ(wrong, 0);
@@ -214,12 +214,12 @@ TEST(PrimitivesTest, StretchBlitPicksNearestPixelsAndReadsItsOwnPixelsAsTheyWere
     Raster::Surface to = dest.Window(0, 0, 6, 2);
     Raster::StretchBlit(to, 0, 0, 2, 1, row);   // halved: pixels 0 and 2
     Raster::StretchBlit(to, -2, 1, 6, 2, row);  // doubled, its first two cut off
-    EXPECT_EQ(dest.words,
+    EXPECT_EQ(dest.Words,
               (std::vector<uint32_t>{a, c, Paper, Paper, Paper, Paper, b, b, c, c, d, d}));
 
     // Onto itself, one pixel right: read from the row as it was, not as it is being written.
     Raster::StretchBlit(row, 1, 0, 5, 1, row);
-    EXPECT_EQ(buf.words, (std::vector<uint32_t>{a, a, b, c}));
+    EXPECT_EQ(buf.Words, (std::vector<uint32_t>{a, a, b, c}));
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ TEST(FontRegistryTest, TechnicalIsTheGeneratedFont)
 TEST(FontRegistryTest, NamesResolveWithoutRegardToCase)
 {
     struct Case {
-        const char* name;
-        const char* family;
+        const char* Name;
+        const char* Family;
     };
     for (Case k : {Case{"Arial", "Liberation Sans"}, Case{"arial", "Liberation Sans"},
                    Case{"ARIAL", "Liberation Sans"}, Case{"liberation sans", "Liberation Sans"},
                    Case{"No Such Font", Fonts::FallbackFamily}, Case{"", Fonts::FallbackFamily}})
-        EXPECT_EQ(Fonts::ResolveFamily(k.name), k.family) << k.name;
+        EXPECT_EQ(Fonts::ResolveFamily(k.Name), k.Family) << k.Name;
     EXPECT_FALSE(Fonts::IsFamilyInstalled("No Such Font"));
     const auto families = Fonts::InstalledFamilies();
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
@@ -60,33 +60,33 @@ class TextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        c.Font->Name = "Technical";
-        c.Font->SetSize(11);
-        c.Font->Color = clRed;
-        c.Brush->Color = kYellow;
+        C.Font->Name = "Technical";
+        C.Font->SetSize(11);
+        C.Font->Color = clRed;
+        C.Brush->Color = kYellow;
     }
-    TBitmap bmp{200, 80};
-    TCanvas& c = *bmp.Canvas();
+    TBitmap Bmp{200, 80};
+    TCanvas& C = *Bmp.Canvas();
 };
 
 TEST_F(TextTest, TextIsOpaqueOnTheBrushAndLeavesThePenAtItsEnd)
 {
     struct Case {
-        const char* name;
-        int height;
-        TFontStyles style;
+        const char* Name;
+        int Height;
+        TFontStyles Style;
     };
     const Case cases[] = {
         {"Technical", -15, 0}, {"Technical", 25, fsBold}, {"Technical", -23, fsUnderline},
         {"Arial", -12, 0},     {"arial", -28, fsBold},    {"Unknown", -13, 0},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.name << " " << k.height << " " << k.style);
+        SCOPED_TRACE(::testing::Message() << k.Name << " " << k.Height << " " << k.Style);
         TBitmap b(200, 80);
         TCanvas& cv = *b.Canvas();
-        cv.Font->Name = k.name;
-        cv.Font->SetHeight(k.height);
-        cv.Font->Style = k.style;
+        cv.Font->Name = k.Name;
+        cv.Font->SetHeight(k.Height);
+        cv.Font->Style = k.Style;
         cv.Font->Color = clRed;
         cv.Brush->Color = kYellow;
         const int w = cv.TextWidth("R1 555");
@@ -110,8 +110,8 @@ TEST_F(TextTest, TextIsOpaqueOnTheBrushAndLeavesThePenAtItsEnd)
             }
         EXPECT_GT(red, 20);
     }
-    c.TextOut(5, 6, "R1 555");
-    bmp.SaveToPng(TestSupport::OutputDir() + "/text-opaque.png");
+    C.TextOut(5, 6, "R1 555");
+    Bmp.SaveToPng(TestSupport::OutputDir() + "/text-opaque.png");
 }
 
 TEST(TechnicalGlyphsTest, StayInsideTheirCell)
@@ -142,12 +142,12 @@ TEST(TechnicalGlyphsTest, StayInsideTheirCell)
 
 TEST_F(TextTest, TextHeightIsTheSameForEveryString)
 {
-    const int h = c.TextHeight("R1");
+    const int h = C.TextHeight("R1");
     for (const char* s : {"", "x", "gyjpQ|", "W", "1.000uF", "Timer Design"})
-        EXPECT_EQ(c.TextHeight(s), h) << s;
-    EXPECT_EQ(c.TextWidth(""), 0);
+        EXPECT_EQ(C.TextHeight(s), h) << s;
+    EXPECT_EQ(C.TextWidth(""), 0);
     // Widths add up (no kerning).
-    EXPECT_EQ(c.TextWidth("AV"), c.TextWidth("A") + c.TextWidth("V"));
+    EXPECT_EQ(C.TextWidth("AV"), C.TextWidth("A") + C.TextWidth("V"));
 }
 
 TEST_F(TextTest, HeightsAndSizesGiveFixedGlyphs)
@@ -159,37 +159,37 @@ TEST_F(TextTest, HeightsAndSizesGiveFixedGlyphs)
     o.Font->SetHeight(-15);
     o.Font->Color = clRed;
     o.Brush->Color = kYellow;
-    c.TextOut(3, 4, "Calculate");
+    C.TextOut(3, 4, "Calculate");
     o.TextOut(3, 4, "Calculate");
-    EXPECT_TRUE(bmp.Image() == other.Image());
+    EXPECT_TRUE(Bmp.Image() == other.Image());
 
     // A positive height is the cell height; a negative one the em height, within a larger cell.
-    TFont& f = *c.Font;
+    TFont& f = *C.Font;
     for (int cell : {25, 23, 42, 61}) {
         f.SetHeight(cell);
-        EXPECT_EQ(c.TextHeight("x"), cell) << cell;
+        EXPECT_EQ(C.TextHeight("x"), cell) << cell;
         f.SetHeight(-cell);
-        EXPECT_GT(c.TextHeight("x"), cell) << cell;
+        EXPECT_GT(C.TextHeight("x"), cell) << cell;
     }
     // The cell height of an em of 15 asks for that em again: both draw alike.
     f.SetHeight(-15);
-    f.SetHeight(c.TextHeight("x"));
+    f.SetHeight(C.TextHeight("x"));
     o.Font->SetHeight(-15);
-    c.TextOut(3, 40, "R2 = 4.700K");
+    C.TextOut(3, 40, "R2 = 4.700K");
     o.TextOut(3, 40, "R2 = 4.700K");
-    EXPECT_TRUE(bmp.Image() == other.Image());
+    EXPECT_TRUE(Bmp.Image() == other.Image());
 }
 
 TEST_F(TextTest, DrawingTextLeavesTheAttributes)
 {
-    c.Font->Style = fsBold;
-    c.TextOut(0, 0, "Design");
-    EXPECT_EQ(c.Font->Name, "Technical");
-    EXPECT_EQ(c.Font->Height(), -15);
-    EXPECT_EQ(c.Font->Style, static_cast<TFontStyles>(fsBold));
-    EXPECT_EQ(c.Font->Color, clRed);
-    EXPECT_EQ(c.Brush->Color, kYellow);
-    EXPECT_EQ(c.Pen->Color, clBlack);
+    C.Font->Style = fsBold;
+    C.TextOut(0, 0, "Design");
+    EXPECT_EQ(C.Font->Name, "Technical");
+    EXPECT_EQ(C.Font->Height(), -15);
+    EXPECT_EQ(C.Font->Style, static_cast<TFontStyles>(fsBold));
+    EXPECT_EQ(C.Font->Color, clRed);
+    EXPECT_EQ(C.Brush->Color, kYellow);
+    EXPECT_EQ(C.Pen->Color, clBlack);
 }
 
 TEST_F(TextTest, StylesChangeTheGlyphs)
@@ -225,26 +225,26 @@ TEST_F(TextTest, StylesChangeTheGlyphs)
 
 TEST_F(TextTest, TheSameTextDrawsTheSamePixelsAnywhere)
 {
-    c.TextOut(10, 10, "tH = 600.0us");
-    c.TextOut(40, 45, "tH = 600.0us");
-    const int w = c.TextWidth("tH = 600.0us");
-    const int h = c.TextHeight("x");
+    C.TextOut(10, 10, "tH = 600.0us");
+    C.TextOut(40, 45, "tH = 600.0us");
+    const int w = C.TextWidth("tH = 600.0us");
+    const int h = C.TextHeight("x");
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ASSERT_EQ(c.Pixel(10 + x, 10 + y), c.Pixel(40 + x, 45 + y)) << x << "," << y;
+            ASSERT_EQ(C.Pixel(10 + x, 10 + y), C.Pixel(40 + x, 45 + y)) << x << "," << y;
 }
 
 TEST_F(TextTest, TextOutIsRecorded)
 {
     std::vector<std::string> log;
-    c.SetRecorder(&log);
-    c.TextOut(5, 6, "V o");
-    c.Font->Name = "Arial";
-    c.Font->SetSize(9);
-    c.Font->Style = fsBold | fsUnderline;
-    c.Font->Color = clNavy;
-    c.Brush->Color = clWhite;
-    c.TextOut(7, 8, "12");
+    C.SetRecorder(&log);
+    C.TextOut(5, 6, "V o");
+    C.Font->Name = "Arial";
+    C.Font->SetSize(9);
+    C.Font->Style = fsBold | fsUnderline;
+    C.Font->Color = clNavy;
+    C.Brush->Color = clWhite;
+    C.TextOut(7, 8, "12");
     EXPECT_EQ(log,
               (std::vector<std::string>{
                   "TextOut 5 6 \"V o\" font=Technical/-15 color=#ff0000 brush=#ffff00",
