@@ -1,11 +1,9 @@
-# The window program: its main window, the number field, the private font, the end on
-# signals, the entry.
+# The window program: its main window, the number field, the private font, the entry.
 add_library(quorvel_frontend STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Adjust.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Numedit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Privfont.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Signals.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Privfont.cpp)
 target_include_directories(quorvel_frontend PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(quorvel_frontend PUBLIC
   quorvel_design quorvel_schematic quorvel_resources vcl_controls lmd_controls win32_api)

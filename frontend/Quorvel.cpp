@@ -4,20 +4,19 @@
 #include <csignal>
 
 #include "frontend/Main.h"
-#include "frontend/Signals.h"
 
 int main(int argc, char** argv)
 {
     int signal = 0;
     {
         QApplication app(argc, argv);
-        CloseOnTerminationSignals();
+        Application->CloseOnTerminationSignals();
         Application->Initialize();
         Application->CreateForm(fmMain);
-        if (!TerminationSignal())
+        if (!Application->TerminationSignal())
             Application->Run();
         Application->DestroyForms();
-        signal = TerminationSignal();
+        signal = Application->TerminationSignal();
     }
     // Ended by a signal: after the clean-up, end as that signal ends a program.
     if (signal) {

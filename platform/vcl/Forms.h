@@ -109,6 +109,13 @@ public:
     // Ends the message loop and every modal loop running in it.
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    // From now on SIGTERM, SIGINT and SIGHUP close the main form, which ends the message
+    // loop and any modal one (before the main form exists, the signal is only noted). The
+    // handler only writes to a pipe that the message loop watches. A signal that was
+    // ignored when the program started stays ignored.
+    void CloseOnTerminationSignals();
+    // The first of these signals that arrived, or 0.
+    int TerminationSignal() const;
     // Frees the forms the application owns (the main form last).
     void DestroyForms();
 

@@ -20,7 +20,6 @@
 #include "frontend/Adjust.h"
 #include "frontend/Main.h"
 #include "frontend/Privfont.h"
-#include "frontend/Signals.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "tests/support/QtTestSupport.h"
@@ -156,7 +155,7 @@ TEST(SignalsDeathTest, EndsTheRunFromWithinNestedDialogs)
             fs::copy_file(TestSupport::AppFontPath(), program / "appfont.dat");
             Application->SetExeName((program / "Quorvel").string());
             Screen->FontsSource = [] { return std::vector<std::string>{"DejaVu Sans"}; };
-            CloseOnTerminationSignals();
+            Application->CloseOnTerminationSignals();
             Application->CreateForm(fmMain);
             const fs::path copy = PrivateFontCopy();
             int reached = 0;
@@ -180,7 +179,7 @@ TEST(SignalsDeathTest, EndsTheRunFromWithinNestedDialogs)
             const bool clean =
                 !copy.empty() && !fs::exists(copy) && !fs::exists(copy.parent_path());
             fs::remove_all(program);
-            ::_exit(clean && reached == 2 && TerminationSignal() == SIGTERM ? 0 : 1);
+            ::_exit(clean && reached == 2 && Application->TerminationSignal() == SIGTERM ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -1,4 +1,5 @@
-#include "frontend/Signals.h"
+// The application's end on SIGTERM, SIGINT and SIGHUP, through the message loop.
+#include "platform/vcl/Forms.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -7,8 +8,6 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
-
-#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void ReadSignals()
 
 }  // namespace
 
-void CloseOnTerminationSignals()
+void TApplication::CloseOnTerminationSignals()
 {
     if (gPipe[0] >= 0 || !QCoreApplication::instance())
         return;
@@ -44,10 +43,10 @@ void CloseOnTerminationSignals()
     }
     auto* notifier =
         new QSocketNotifier(gPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [this] {
         ReadSignals();
-        if (TForm* form = Application->MainForm())
-            form->Close();
+        if (FMainForm)
+            FMainForm->Close();
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -61,4 +60,4 @@ void CloseOnTerminationSignals()
     }
 }
 
-int TerminationSignal() { return gSignal; }
+int TApplication::TerminationSignal() const { return gSignal; }
