@@ -58,8 +58,10 @@ TScreenPainter::TScreenPainter(TScreen& screen, const TPixelBox& clip)
 
 void TScreenPainter::Plot(int x, int y, uint8_t index) const
 {
-    if (FClip.Contains(x, y))
-        FScreen.Row(y)[x] = index;
+    if (FClip.Contains(x, y)) {
+        FScreen.WritableRow(y)[x] = index;
+        FScreen.MarkChanged(x, y);
+    }
 }
 
 void TScreenPainter::Fill(const TPixelBox& box, uint8_t index) const
@@ -132,8 +134,9 @@ void TScreenPainter::Dither(const TPixelBox& box, uint16_t pattern, uint8_t ink,
     for (int y = area.Y0; y <= area.Y1; ++y) {
         uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
         for (int x = area.X0; x <= area.X1; ++x)
-            FScreen.Row(y)[x] = ((bits >> (7 - x % 8)) & 1) ? ink : paper;
+            FScreen.WritableRow(y)[x] = ((bits >> (7 - x % 8)) & 1) ? ink : paper;
     }
+    FScreen.MarkChanged(area);
 }
 
 void TScreenPainter::Glyph(const TGlyph& glyph, int rows, int x, int y, uint8_t index,
@@ -163,7 +166,8 @@ void TScreenPainter::Planes(const uint8_t* bits, int width, int rows, int planes
                 for (int p = 0; p < std::min(planes, 4); ++p)
                     index |= static_cast<uint8_t>(((bits[p * planeSize + at] >> bit) & 1) << p);
             }
-            FScreen.Row(y + r)[x + c] = index;
+            FScreen.WritableRow(y + r)[x + c] = index;
         }
     }
+    FScreen.MarkChanged(Intersect({x, y, x + width - 1, y + rows - 1}, FClip));
 }

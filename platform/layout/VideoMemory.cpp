@@ -6,6 +6,8 @@
 // plane.
 #include "platform/layout/VideoMemory.h"
 
+#include <utility>
+
 #include "platform/layout/Screen.h"
 
 namespace {
@@ -31,11 +33,9 @@ void Scatter(TPlaneLatch latch, uint8_t* pixels)
     }
 }
 
-uint8_t* PixelsAt(uint32_t offset)
-{
-    return Screen().Data() + static_cast<size_t>(offset / VideoBytesPerRow) * ScreenWidth +
-           (offset % VideoBytesPerRow) * 8;
-}
+// The eight pixels of a byte of plane memory: its row and first column.
+int RowOf(uint32_t offset) { return static_cast<int>(offset / VideoBytesPerRow); }
+int ColumnOf(uint32_t offset) { return static_cast<int>(offset % VideoBytesPerRow) * 8; }
 
 }  // namespace
 
@@ -167,15 +167,17 @@ void TVideoMemory::Write(uint32_t offset, uint8_t value)
 {
     if (offset >= VideoPlaneSize)
         return;
-    uint8_t* pixels = PixelsAt(offset);
+    const int y = RowOf(offset), x = ColumnOf(offset);
+    uint8_t* pixels = Screen().WritableRow(y) + x;
     Scatter(FSequencer.Write(Gather(pixels), value), pixels);
+    Screen().MarkChanged({x, y, x + 7, y});
 }
 
 uint8_t TVideoMemory::Read(uint32_t offset) const
 {
     if (offset >= VideoPlaneSize)
         return 0;
-    return FGraphics.Read(PixelsAt(offset));
+    return FGraphics.Read(std::as_const(Screen()).Row(RowOf(offset)) + ColumnOf(offset));
 }
 
 TVideoMemory& VideoMemory()

@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <array>
 #include <cerrno>
 #include <deque>
 #include <map>
@@ -140,6 +143,7 @@ public:
     TMachineWidget() : FImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
     {
         setWindowTitle("Ambrith");
+        setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel painted: the screen or a margin
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
         setMinimumSize(ScreenWidth, ScreenHeight);
@@ -149,6 +153,7 @@ public:
             scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
         }
         resize(ScreenWidth * scale, ScreenHeight * scale);
+        Present();
     }
 
     TInputEvent WaitEvent() override
@@ -156,7 +161,7 @@ public:
         while (FQueue.empty()) {
             if (FClosed)
                 throw TMachineClosed("the machine's window was closed");
-            update();
+            Present();
             QEventLoop loop;
             FLoop = &loop;
             loop.exec();
@@ -169,7 +174,7 @@ public:
 
     bool PollEvent(TInputEvent& event) override
     {
-        update();
+        Present();
         QCoreApplication::processEvents();
         if (FQueue.empty())
             return false;
@@ -178,14 +183,52 @@ public:
         return true;
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // Converts what changed on the screen since the last present (all of it when the palette
+    // changed) and repaints it at once.
+    void Present()
     {
-        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
-                      FImage.bytesPerLine() / 4);
+        std::array<uint32_t, ScreenColours> colours;
+        for (int i = 0; i < ScreenColours; ++i)
+            colours[i] = Palette().Rgb(i);
+        std::vector<TPixelBox> changed = Screen().TakeChanges();
+        if (colours != FColours) {
+            FColours = colours;
+            changed = {ScreenBox};
+        }
+        const QRect place = Placement();
+        const int scale = place.width() / ScreenWidth;
+        QRegion region;
+        for (const TPixelBox& box : changed) {
+            PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
+                          FImage.bytesPerLine() / 4, box);
+            region += QRect(place.x() + box.X0 * scale, place.y() + box.Y0 * scale,
+                            (box.X1 - box.X0 + 1) * scale, (box.Y1 - box.Y0 + 1) * scale);
+        }
+        if (!region.isEmpty())
+            repaint(region);
+    }
+
+protected:
+    // Paints the asked-for part: of the screen the whole pixels under it, scaled from the
+    // presented image, and the margins black.
+    void paintEvent(QPaintEvent* e) override
+    {
+        const QRect place = Placement();
+        const int scale = place.width() / ScreenWidth;
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::black);
-        painter.drawImage(Placement(), FImage);
+        for (const QRect& r : e->region()) {
+            const QRect part = r & place;
+            if (part.isEmpty())
+                continue;
+            const QPoint first = (part.topLeft() - place.topLeft()) / scale;
+            const QPoint last = (part.bottomRight() - place.topLeft()) / scale;
+            const QRect source(first, last);
+            painter.drawImage(
+                QRect(place.topLeft() + source.topLeft() * scale, source.size() * scale), FImage,
+                source);
+        }
+        for (const QRect& margin : e->region() - place)
+            painter.fillRect(margin, Qt::black);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -212,6 +255,10 @@ protected:
             if (uint8_t c = Cp437Of(text[0].unicode()))
                 Push(KeyChar(static_cast<char>(c)));
     }
+
+    // Tab and Shift-Tab are the program's keys: Qt's focus chain neither takes them nor
+    // repaints the window for them.
+    bool focusNextPrevChild(bool) override { return false; }
 
     void mouseMoveEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseMove, e); }
     void mousePressEvent(QMouseEvent* e) override { PushMouse(TInputKind::MousePress, e); }
@@ -259,7 +306,8 @@ private:
         Push(event);
     }
 
-    QImage FImage;
+    QImage FImage;                                   // the screen as last presented
+    std::array<uint32_t, ScreenColours> FColours{};  // its palette; none at first
     std::deque<TInputEvent> FQueue;
     QEventLoop* FLoop = nullptr;
     bool FClosed = false;
@@ -310,7 +358,7 @@ void RefreshMachineWindow()
 {
     if (!Window())
         return;
-    Window()->repaint();
+    Window()->Present();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

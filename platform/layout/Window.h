@@ -28,7 +28,8 @@ private:
 void StartMachineWindow();
 // Closes the window; the input source is reset to none.
 void StopMachineWindow();
-// Shows the screen as it is now (the window also repaints while it waits for input).
+// Shows the screen as it is now: converts and repaints what changed since it was last shown (the
+// window does so too whenever it waits for input).
 void RefreshMachineWindow();
 
 // Renders the eight named fonts into the driver's faces (needs a Qt GUI application).
