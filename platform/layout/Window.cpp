@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,46 +75,81 @@ bool PlatformStarts(int argc, char** argv)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
-TFontFace RenderFace(const std::string& name, const QString& family, const TFontSource& source)
-{
-    QFont font(family);
-    font.setPixelSize(source.PixelSize);
-    font.setBold(std::string(source.File).find("Bold") != std::string::npos);
-    if (source.Stretch != 100)
-        font.setStretch(source.Stretch);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
-    QFontMetrics metrics(font);
-    int baseline = metrics.capHeight() + 1;
-    TFontFace face;
-    face.Name = name;
-    face.Height = baseline + metrics.descent();
-    for (int c = 32; c < 256; ++c) {
-        if (c == 127)
-            continue;
-        QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<uint8_t>(c)))));
-        int width = metrics.horizontalAdvance(text);
+// One font rendered 1-bit, a glyph at a time: the glyph box runs from one row above the capitals
+// to the descent.
+class TQtGlyphRenderer final : public TGlyphRenderer {
+public:
+    TQtGlyphRenderer(const QString& family, const TFontSource& source)
+        : FFont(DriverFont(family, source)), FMetrics(FFont), FBaseline(FMetrics.capHeight() + 1),
+          FHeight(FBaseline + FMetrics.descent())
+    {
+    }
+
+    int Height() const { return FHeight; }
+
+    TGlyph Render(uint8_t c) const override
+    {
+        TGlyph glyph;
+        if (c < 32 || c == 127)
+            return glyph;
+        QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(c))));
+        int width = FMetrics.horizontalAdvance(text);
         if (width <= 0)
-            continue;
-        QImage image(width, face.Height, QImage::Format_RGB32);
+            return glyph;
+        QImage image(width, FHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            painter.setFont(font);
+            painter.setFont(FFont);
             painter.setPen(Qt::black);
-            painter.drawText(0, baseline, text);
+            painter.drawText(0, FBaseline, text);
         }
-        TGlyph& glyph = face.Glyphs[c];
         glyph.Width = width;
         int stride = (width + 7) / 8;
-        glyph.Bits.assign(static_cast<size_t>(stride) * face.Height, 0);
-        for (int y = 0; y < face.Height; ++y)
+        glyph.Bits.assign(static_cast<size_t>(stride) * FHeight, 0);
+        for (int y = 0; y < FHeight; ++y)
             for (int x = 0; x < width; ++x)
                 if (qGray(image.pixel(x, y)) < 128)
                     glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+        return glyph;
     }
+
+private:
+    static QFont DriverFont(const QString& family, const TFontSource& source)
+    {
+        QFont font(family);
+        font.setPixelSize(source.PixelSize);
+        font.setBold(std::string(source.File).find("Bold") != std::string::npos);
+        if (source.Stretch != 100)
+            font.setStretch(source.Stretch);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+        return font;
+    }
+
+    QFont FFont;
+    QFontMetrics FMetrics;
+    int FBaseline, FHeight;
+};
+
+// The face of a named font, its glyphs rendered on first use; none where the name has no font
+// or its font file is missing (the cell font stands in).
+std::optional<TFontFace> MakeFontFace(const std::string& name)
+{
+    auto it = FontSources.find(name);
+    if (it == FontSources.end())
+        return std::nullopt;
+    const TFontSource& source = it->second;
+    QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
+    if (families.isEmpty())
+        return std::nullopt;
+    auto renderer = std::make_shared<TQtGlyphRenderer>(families.first(), source);
+    TFontFace face;
+    face.Name = name;
+    face.Height = renderer->Height();
+    face.Glyphs = TGlyphTable(std::move(renderer));
     return face;
 }
 
@@ -364,14 +400,10 @@ void RefreshMachineWindow()
 
 void LoadDriverFonts()
 {
-    for (const TFontName& font : DriverFontNames) {
-        const TFontSource& source = FontSources.at(font.Name);
-        QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
-        if (families.isEmpty())
-            continue;  // the font package is missing: the cell font stands in
-        RegisterFontFace(RenderFace(font.Name, families.first(), source));
-    }
+    SetFontFaceSource(MakeFontFace);
+    // The faces hold Qt fonts: they go before the application does.
+    qRemovePostRoutine(ClearFontFaces);
+    qAddPostRoutine(ClearFontFaces);
 }
 
 bool SaveScreenPng(const std::string& path)

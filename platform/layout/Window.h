@@ -1,6 +1,7 @@
 #pragma once
 // The presenter: a window that shows the emulated screen and feeds its keys and mouse, the
-// driver's fonts rendered at start, and a PNG dump of the screen. No Qt type in this interface.
+// driver's fonts rendered on first use, and a PNG dump of the screen. No Qt type in this
+// interface.
 #include <memory>
 #include <string>
 
@@ -23,8 +24,8 @@ private:
     std::unique_ptr<TQtApplication> FApplication;
 };
 
-// Renders the driver's fonts, opens the window and makes it the machine's input source (needs
-// the application).
+// Makes the driver's fonts available, opens the window and makes it the machine's input source
+// (needs the application).
 void StartMachineWindow();
 // Closes the window; the input source is reset to none.
 void StopMachineWindow();
@@ -32,8 +33,9 @@ void StopMachineWindow();
 // window does so too whenever it waits for input).
 void RefreshMachineWindow();
 
-// Renders the eight named fonts into the driver's faces (needs a Qt GUI application).
-// Deterministic: fixed font files, no antialiasing.
+// Makes the eight named fonts the driver's faces, each rendered when it is first selected and each
+// glyph when it is first drawn (needs a Qt GUI application then). Deterministic: fixed font
+// files, no antialiasing.
 void LoadDriverFonts();
 
 // Writes the screen through the palette to a PNG file; works headless.
