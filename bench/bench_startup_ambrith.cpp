@@ -59,11 +59,7 @@ int main(int argc, char** argv)
         return 2;
     gFd = std::atoi(argv[1]);
     int qtArgc = 1;
-    if (!CanOpenDisplay(qtArgc, argv)) {
-        RtReportNoDriver();
-        return 4;
-    }
-    TMachineApplication application(qtArgc, argv);
+    TMachineApplication application(qtArgc, argv, RtReportNoDriver);
     TFirstFrame firstFrame;
     StartMachineWindow();
     try {

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -369,9 +370,46 @@ public:
     using QApplication::QApplication;
 };
 
-TMachineApplication::TMachineApplication(int& argc, char** argv)
-    : FApplication(std::make_unique<TQtApplication>(argc, argv))
+namespace {
+
+// Qt's messages while the application is made: held, and dropped when Qt gives up.
+struct THeldMessage {
+    QtMsgType Type;
+    QString Text;
+    QByteArray File, Function, Category;
+    int Line;
+};
+std::vector<THeldMessage> HeldMessages;
+void (*NoDisplay)() = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (type == QtFatalMsg) {  // the platform cannot start: no window can be opened
+        NoDisplay();
+        _exit(0);
+    }
+    HeldMessages.push_back(
+        {type, text, context.file, context.function, context.category, context.line});
+}
+
+}  // namespace
+
+TMachineApplication::TMachineApplication(int& argc, char** argv, void (*noDisplay)())
+{
+    if (!noDisplay) {
+        FApplication = std::make_unique<TQtApplication>(argc, argv);
+        return;
+    }
+    NoDisplay = noDisplay;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    FApplication = std::make_unique<TQtApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const THeldMessage& m : HeldMessages)
+        previous(m.Type,
+                 QMessageLogContext(m.File.constData(), m.Line, m.Function.constData(),
+                                    m.Category.constData()),
+                 m.Text);
+    HeldMessages.clear();
 }
 
 TMachineApplication::~TMachineApplication() = default;

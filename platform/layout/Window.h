@@ -10,11 +10,13 @@
 // a child process. The built-in driver needs nothing else; nothing is searched for or started.
 bool CanOpenDisplay(int argc, char** argv);
 
-// The Qt application that the window and the fonts need. The program's entry makes it, once a
-// display can be opened, and it lives to the entry's end; argc must outlive it.
+// The Qt application that the window and the fonts need. The program's entry makes it and it
+// lives to the entry's end; argc must outlive it. Where no display can be opened and noDisplay is
+// given, Qt's messages are dropped, noDisplay is called and the process ends with 0; else Qt's
+// messages of the start go out once the application is made.
 class TMachineApplication {
 public:
-    TMachineApplication(int& argc, char** argv);
+    TMachineApplication(int& argc, char** argv, void (*noDisplay)() = nullptr);
     ~TMachineApplication();
     TMachineApplication(const TMachineApplication&) = delete;
     TMachineApplication& operator=(const TMachineApplication&) = delete;
