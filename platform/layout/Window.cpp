@@ -190,7 +190,7 @@ public:
             scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
         }
         resize(ScreenWidth * scale, ScreenHeight * scale);
-        Present();
+        FImage.fill(Qt::black);  // until the first present
     }
 
     TInputEvent WaitEvent() override
