@@ -49,7 +49,7 @@ void TScreen::SetPixel(int x, int y, uint8_t index)
     if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight)
         return;
     WritableRow(y)[x] = index & 15;
-    MarkChanged(x, y);
+    MarkChanged(x, x, y);
 }
 
 void TScreen::Fill(const TPixelBox& box, uint8_t index)

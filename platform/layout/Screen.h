@@ -51,11 +51,12 @@ public:
     // A row to write into directly; the writer marks what it changes.
     uint8_t* WritableRow(int y) { return FPixels.data() + static_cast<size_t>(y) * ScreenWidth; }
     void MarkChanged(const TPixelBox& box);  // clipped to the screen
-    void MarkChanged(int x, int y)
+    // Pixels x0 to x1 of row y, all on the screen.
+    void MarkChanged(int x0, int x1, int y)
     {
         TPixelBox& band = FBands[static_cast<unsigned>(y) / BandRows];
-        band.X0 = std::min(band.X0, x), band.X1 = std::max(band.X1, x);
-        band.Y0 = std::min(band.Y0, y), band.Y1 = std::max(band.Y1, y);
+        band = {std::min(band.X0, x0), std::min(band.Y0, y), std::max(band.X1, x1),
+                std::max(band.Y1, y)};
     }
     // The boxes changed since the last call, top to bottom, bands of the same width joined; none
     // are left marked.

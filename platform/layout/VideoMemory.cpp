@@ -180,8 +180,7 @@ void TVideoMemory::Write(uint32_t offset, uint8_t value)
         return;
     const int y = RowOf(offset), x = ColumnOf(offset);
     FSequencer.Write(Screen().WritableRow(y) + x, value);
-    Screen().MarkChanged(x, y);
-    Screen().MarkChanged(x + 7, y);
+    Screen().MarkChanged(x, x + 7, y);
 }
 
 uint8_t TVideoMemory::Read(uint32_t offset) const
