@@ -93,8 +93,8 @@ public:
         TGlyph glyph;
         if (c < 32 || c == 127)
             return glyph;
-        QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(c))));
-        int width = FMetrics.horizontalAdvance(text);
+        const QChar ch(static_cast<char16_t>(Cp437ToUnicode(c)));
+        const int width = FMetrics.horizontalAdvance(ch);
         if (width <= 0)
             return glyph;
         QImage image(width, FHeight, QImage::Format_RGB32);
@@ -103,15 +103,17 @@ public:
             QPainter painter(&image);
             painter.setFont(FFont);
             painter.setPen(Qt::black);
-            painter.drawText(0, FBaseline, text);
+            painter.drawText(0, FBaseline, QString(ch));
         }
         glyph.Width = width;
-        int stride = (width + 7) / 8;
+        const int stride = (width + 7) / 8;
         glyph.Bits.assign(static_cast<size_t>(stride) * FHeight, 0);
-        for (int y = 0; y < FHeight; ++y)
+        for (int y = 0; y < FHeight; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < width; ++x)
-                if (qGray(image.pixel(x, y)) < 128)
+                if (qGray(row[x]) < 128)
                     glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+        }
         return glyph;
     }
 
@@ -134,6 +136,20 @@ private:
     int FBaseline, FHeight;
 };
 
+// The family of a font file, added to the application's fonts the first time; empty where the
+// file is missing.
+QString FontFamily(const char* file)
+{
+    static std::map<std::string, QString> families;
+    auto it = families.find(file);
+    if (it == families.end()) {
+        const QStringList added =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        it = families.emplace(file, added.isEmpty() ? QString() : added.first()).first;
+    }
+    return it->second;
+}
+
 // The face of a named font, its glyphs rendered on first use; none where the name has no font
 // or its font file is missing (the cell font stands in).
 std::optional<TFontFace> MakeFontFace(const std::string& name)
@@ -142,11 +158,10 @@ std::optional<TFontFace> MakeFontFace(const std::string& name)
     if (it == FontSources.end())
         return std::nullopt;
     const TFontSource& source = it->second;
-    QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
-    if (families.isEmpty())
+    const QString family = FontFamily(source.File);
+    if (family.isEmpty())
         return std::nullopt;
-    auto renderer = std::make_shared<TQtGlyphRenderer>(families.first(), source);
+    auto renderer = std::make_shared<TQtGlyphRenderer>(family, source);
     TFontFace face;
     face.Name = name;
     face.Height = renderer->Height();
