@@ -94,17 +94,14 @@ public:
         if (c < 32 || c == 127)
             return glyph;
         const QChar ch(static_cast<char16_t>(Cp437ToUnicode(c)));
+        // Drawn before it is measured, so that the advance comes with the glyph just rendered
+        // instead of a second load of it; the box is wider than the glyphs of these fonts.
+        QImage image = Draw(ch, 4 * FFont.pixelSize());
         const int width = FMetrics.horizontalAdvance(ch);
         if (width <= 0)
             return glyph;
-        QImage image(width, FHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setFont(FFont);
-            painter.setPen(Qt::black);
-            painter.drawText(0, FBaseline, QString(ch));
-        }
+        if (width > image.width())
+            image = Draw(ch, width);
         glyph.Width = width;
         const int stride = (width + 7) / 8;
         glyph.Bits.assign(static_cast<size_t>(stride) * FHeight, 0);
@@ -118,6 +115,20 @@ public:
     }
 
 private:
+    // The character in black on white from the left edge, its baseline at FBaseline.
+    QImage Draw(QChar ch, int width) const
+    {
+        QImage image(width, FHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(FFont);
+            painter.setPen(Qt::black);
+            painter.drawText(0, FBaseline, QString(ch));
+        }
+        return image;
+    }
+
     static QFont DriverFont(const QString& family, const TFontSource& source)
     {
         QFont font(family);
