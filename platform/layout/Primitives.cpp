@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -137,15 +138,18 @@ void TScreenPainter::Dither(const TPixelBox& box, uint16_t pattern, uint8_t ink,
                             uint8_t paper) const
 {
     TPixelBox area = Intersect(box, FClip);
-    for (int y = area.Y0; y <= area.Y1; ++y) {
-        uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
-        uint8_t eight[8];
-        for (int i = 0; i < 8; ++i)
-            eight[i] = ((bits >> (7 - i)) & 1) ? ink : paper;
-        uint8_t* row = FScreen.WritableRow(y);
+    if (area.Empty())
+        return;
+    // The pattern's even and odd rows across the area, copied into each row.
+    uint8_t lines[2][ScreenWidth];
+    for (int odd = 0; odd < 2; ++odd) {
+        const uint8_t bits = odd ? uint8_t(pattern) : uint8_t(pattern >> 8);
         for (int x = area.X0; x <= area.X1; ++x)
-            row[x] = eight[x % 8];
+            lines[odd][x] = ((bits >> (7 - x % 8)) & 1) ? ink : paper;
     }
+    for (int y = area.Y0; y <= area.Y1; ++y)
+        std::memcpy(FScreen.WritableRow(y) + area.X0, lines[y % 2] + area.X0,
+                    static_cast<size_t>(area.X1 - area.X0 + 1));
     FScreen.MarkChanged(area);
 }
 
