@@ -430,10 +430,10 @@ TMachineApplication::TMachineApplication(int& argc, char** argv, void (*noDispla
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     FApplication = std::make_unique<TQtApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    auto text = [](const QByteArray& a) { return a.isNull() ? nullptr : a.constData(); };
     for (const THeldMessage& m : HeldMessages)
         previous(m.Type,
-                 QMessageLogContext(m.File.constData(), m.Line, m.Function.constData(),
-                                    m.Category.constData()),
+                 QMessageLogContext(text(m.File), m.Line, text(m.Function), text(m.Category)),
                  m.Text);
     HeldMessages.clear();
 }
