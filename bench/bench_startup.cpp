@@ -1,6 +1,8 @@
 // Process start to main window shown (offscreen), next to a bare Qt window holding one
 // image. Each iteration starts this program again as a child in one of the two roles;
 // the child reports on a pipe once its window is exposed, and the clock stops there.
+// Ambrith's role starts its own child (bench_startup_ambrith), which reports once the
+// program's first frame is painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -75,8 +77,11 @@ void BM_Start(benchmark::State& state, const char* role)
         if (pid == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            ::execl(gSelf.c_str(), gSelf.c_str(), "--child", role, fd.c_str(),
-                    static_cast<char*>(nullptr));
+            if (std::strcmp(role, "ambrith") == 0)
+                ::execl(AMBRITH_START, AMBRITH_START, fd.c_str(), static_cast<char*>(nullptr));
+            else
+                ::execl(gSelf.c_str(), gSelf.c_str(), "--child", role, fd.c_str(),
+                        static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         ::close(fds[1]);
@@ -98,6 +103,7 @@ void BM_Start(benchmark::State& state, const char* role)
 
 BENCHMARK_CAPTURE(BM_Start, BareWindow, "bare")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Start, Quorvel, "quorvel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, Ambrith, "ambrith")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -6,11 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    if (!CanOpenDisplay(argc, argv)) {
-        RtReportNoDriver();
-        return 0;
-    }
-    TMachineApplication application(argc, argv);
+    // Where no window can be opened, the program reports the missing driver and ends with 0.
+    TMachineApplication application(argc, argv, RtReportNoDriver);
     StartMachineWindow();
     int code = 0;
     try {

@@ -201,8 +201,10 @@ void Restore(int top, int left, int width, int height)
         h = std::min(r.Height, buffer.SavedHeight) * CellSize;
     int stride = buffer.SavedWidth * CellSize;
     for (int y = 0; y < h; ++y)
-        std::memcpy(Screen().Row(r.Top * CellSize + y) + r.Left * CellSize,
+        std::memcpy(Screen().WritableRow(r.Top * CellSize + y) + r.Left * CellSize,
                     &buffer.Pixels[static_cast<size_t>(y) * stride], static_cast<size_t>(w));
+    Screen().MarkChanged(
+        {r.Left * CellSize, r.Top * CellSize, r.Left * CellSize + w - 1, r.Top * CellSize + h - 1});
 }
 
 // A limit of FFFFh (or -1, the same 16 bits) is none: that side is the screen's edge.

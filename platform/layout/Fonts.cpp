@@ -1,12 +1,26 @@
 #include "platform/layout/Fonts.h"
 
 #include <map>
+#include <set>
 
 namespace {
 std::map<std::string, TFontFace>& Faces()
 {
     static std::map<std::string, TFontFace> faces;
     return faces;
+}
+
+TFontFaceSource& Source()
+{
+    static TFontFaceSource source;
+    return source;
+}
+
+// The names the source was asked for and had no font for.
+std::set<std::string>& Missing()
+{
+    static std::set<std::string> names;
+    return names;
 }
 
 const char32_t HighHalf[128] = {
@@ -32,17 +46,36 @@ const TFontName DriverFontNames[8] = {
 void RegisterFontFace(TFontFace face)
 {
     std::string name = face.Name;
-    face.Glyphs.resize(256);
     Faces()[name] = std::move(face);
 }
 
 const TFontFace* FindFontFace(const std::string& name)
 {
     auto it = Faces().find(name);
-    return it == Faces().end() ? nullptr : &it->second;
+    if (it != Faces().end())
+        return &it->second;
+    if (!Source() || Missing().count(name))
+        return nullptr;
+    std::optional<TFontFace> face = Source()(name);
+    if (!face) {
+        Missing().insert(name);
+        return nullptr;
+    }
+    return &(Faces()[name] = std::move(*face));
 }
 
-void ClearFontFaces() { Faces().clear(); }
+void ClearFontFaces()
+{
+    Faces().clear();
+    Missing().clear();
+    Source() = nullptr;
+}
+
+void SetFontFaceSource(TFontFaceSource source)
+{
+    Missing().clear();
+    Source() = std::move(source);
+}
 
 const TFontFace& CellFontFace()
 {

@@ -1,7 +1,12 @@
 #pragma once
 // The driver's fonts: the 8 x 8 cell font and the named fonts selected with DrvSelectFont.
 // Texts are code page 437 bytes.
+#include <array>
+#include <bitset>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,18 +31,62 @@ struct TGlyph {
     }
 };
 
-// A named font, rendered once to 1-bit glyphs. A text drawn in it has its top-left corner at the
-// position given; lines of a text are Height rows apart.
+// Renders the glyphs of one named font.
+class TGlyphRenderer {
+public:
+    virtual ~TGlyphRenderer() = default;
+    virtual TGlyph Render(uint8_t c) const = 0;
+};
+
+// The 256 glyphs of a face, set one by one or each rendered the first time it is asked for.
+class TGlyphTable {
+public:
+    TGlyphTable() = default;
+    explicit TGlyphTable(std::shared_ptr<const TGlyphRenderer> renderer)
+        : FRenderer(std::move(renderer))
+    {
+    }
+    const TGlyph& operator[](size_t c) const
+    {
+        Render(c);
+        return FGlyphs[c];
+    }
+    TGlyph& operator[](size_t c)
+    {
+        Render(c);
+        return FGlyphs[c];
+    }
+
+private:
+    void Render(size_t c) const
+    {
+        if (FRenderer && !FRendered[c]) {
+            FGlyphs[c] = FRenderer->Render(static_cast<uint8_t>(c));
+            FRendered[c] = true;
+        }
+    }
+    mutable std::array<TGlyph, 256> FGlyphs;
+    mutable std::bitset<256> FRendered;
+    std::shared_ptr<const TGlyphRenderer> FRenderer;
+};
+
+// A named font in 1-bit glyphs. A text drawn in it has its top-left corner at the position given;
+// lines of a text are Height rows apart.
 struct TFontFace {
     std::string Name;
     int Height = 0;
-    std::vector<TGlyph> Glyphs = std::vector<TGlyph>(256);
+    TGlyphTable Glyphs;
 };
 
-// The faces of the named fonts; the presenter library fills them at start (LoadDriverFonts).
+// The faces of the named fonts: registered, or made on first use by the face source.
 void RegisterFontFace(TFontFace face);
 const TFontFace* FindFontFace(const std::string& name);
+// Forgets the faces and the face source.
 void ClearFontFaces();
+// Makes the face of a name, or none where it has no font for the name. FindFontFace asks it once
+// for each name it has no face of; the presenter library sets it (LoadDriverFonts).
+using TFontFaceSource = std::function<std::optional<TFontFace>(const std::string& name)>;
+void SetFontFaceSource(TFontFaceSource source);
 // The 8 x 8 cell font as a face, used for any name that has no face of its own.
 const TFontFace& CellFontFace();
 

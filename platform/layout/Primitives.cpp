@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -58,8 +59,10 @@ TScreenPainter::TScreenPainter(TScreen& screen, const TPixelBox& clip)
 
 void TScreenPainter::Plot(int x, int y, uint8_t index) const
 {
-    if (FClip.Contains(x, y))
-        FScreen.Row(y)[x] = index;
+    if (FClip.Contains(x, y)) {
+        FScreen.WritableRow(y)[x] = index;
+        FScreen.MarkChanged(x, x, y);
+    }
 }
 
 void TScreenPainter::Fill(const TPixelBox& box, uint8_t index) const
@@ -74,11 +77,13 @@ void TScreenPainter::Span(int x0, int x1, int y, uint8_t index) const
 
 void TScreenPainter::Line(int x0, int y0, int x1, int y1, uint8_t index) const
 {
+    FScreen.MarkChanged(
+        Intersect({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, FClip));
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        Plot(x0, y0, index);
+        Put(x0, y0, index);
         if (x0 == x1 && y0 == y1)
             return;
         int e2 = 2 * err;
@@ -117,11 +122,15 @@ void TScreenPainter::Ellipse(int cx, int cy, int rx, int ry, bool filled, uint8_
         }
         return;
     }
+    int reachX = 0, reachY = 0;
+    for (auto [x, y] : points)
+        reachX = std::max(reachX, x), reachY = std::max(reachY, y);
+    FScreen.MarkChanged(Intersect({cx - reachX, cy - reachY, cx + reachX, cy + reachY}, FClip));
     for (auto [x, y] : points) {
-        Plot(cx + x, cy + y, index);
-        Plot(cx - x, cy + y, index);
-        Plot(cx + x, cy - y, index);
-        Plot(cx - x, cy - y, index);
+        Put(cx + x, cy + y, index);
+        Put(cx - x, cy + y, index);
+        Put(cx + x, cy - y, index);
+        Put(cx - x, cy - y, index);
     }
 }
 
@@ -129,20 +138,30 @@ void TScreenPainter::Dither(const TPixelBox& box, uint16_t pattern, uint8_t ink,
                             uint8_t paper) const
 {
     TPixelBox area = Intersect(box, FClip);
-    for (int y = area.Y0; y <= area.Y1; ++y) {
-        uint8_t bits = (y % 2 == 0) ? uint8_t(pattern >> 8) : uint8_t(pattern);
+    if (area.Empty())
+        return;
+    // The pattern's even and odd rows across the area, copied into each row.
+    uint8_t lines[2][ScreenWidth];
+    for (int odd = 0; odd < 2; ++odd) {
+        const uint8_t bits = odd ? uint8_t(pattern) : uint8_t(pattern >> 8);
         for (int x = area.X0; x <= area.X1; ++x)
-            FScreen.Row(y)[x] = ((bits >> (7 - x % 8)) & 1) ? ink : paper;
+            lines[odd][x] = ((bits >> (7 - x % 8)) & 1) ? ink : paper;
     }
+    for (int y = area.Y0; y <= area.Y1; ++y)
+        std::memcpy(FScreen.WritableRow(y) + area.X0, lines[y % 2] + area.X0,
+                    static_cast<size_t>(area.X1 - area.X0 + 1));
+    FScreen.MarkChanged(area);
 }
 
 void TScreenPainter::Glyph(const TGlyph& glyph, int rows, int x, int y, uint8_t index,
                            const TPixelBox& bounds) const
 {
+    FScreen.MarkChanged(
+        Intersect(Intersect({x, y, x + glyph.Width - 1, y + rows - 1}, bounds), FClip));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < glyph.Width; ++c)
             if (glyph.Set(c, r) && bounds.Contains(x + c, y + r))
-                Plot(x + c, y + r, index);
+                Put(x + c, y + r, index);
 }
 
 void TScreenPainter::Planes(const uint8_t* bits, int width, int rows, int planes, int x,
@@ -163,7 +182,8 @@ void TScreenPainter::Planes(const uint8_t* bits, int width, int rows, int planes
                 for (int p = 0; p < std::min(planes, 4); ++p)
                     index |= static_cast<uint8_t>(((bits[p * planeSize + at] >> bit) & 1) << p);
             }
-            FScreen.Row(y + r)[x + c] = index;
+            FScreen.WritableRow(y + r)[x + c] = index;
         }
     }
+    FScreen.MarkChanged(Intersect({x, y, x + width - 1, y + rows - 1}, FClip));
 }

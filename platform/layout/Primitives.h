@@ -36,6 +36,13 @@ public:
     void Planes(const uint8_t* bits, int width, int rows, int planes, int x, int y) const;
 
 private:
+    // A pixel inside the clip set, not marked changed.
+    void Put(int x, int y, uint8_t index) const
+    {
+        if (FClip.Contains(x, y))
+            FScreen.WritableRow(y)[x] = index;
+    }
+
     TScreen& FScreen;
     TPixelBox FClip;
 };

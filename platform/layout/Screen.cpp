@@ -2,7 +2,40 @@
 
 #include <algorithm>
 
-TScreen::TScreen() { Clear(BackgroundIndex); }
+TScreen::TScreen()
+{
+    FBands.fill(Unchanged);
+    Clear(BackgroundIndex);
+}
+
+void TScreen::MarkChanged(const TPixelBox& box)
+{
+    const TPixelBox b = Intersect(box, ScreenBox);
+    if (b.Empty())
+        return;
+    for (int band = b.Y0 / BandRows; band <= b.Y1 / BandRows; ++band) {
+        TPixelBox& m = FBands[band];
+        m.X0 = std::min(m.X0, b.X0), m.X1 = std::max(m.X1, b.X1);
+        m.Y0 = std::min(m.Y0, std::max(b.Y0, band * BandRows));
+        m.Y1 = std::max(m.Y1, std::min(b.Y1, band * BandRows + BandRows - 1));
+    }
+}
+
+std::vector<TPixelBox> TScreen::TakeChanges()
+{
+    std::vector<TPixelBox> boxes;
+    for (TPixelBox& band : FBands) {
+        if (band.Empty())
+            continue;
+        TPixelBox* last = boxes.empty() ? nullptr : &boxes.back();
+        if (last && last->X0 == band.X0 && last->X1 == band.X1 && last->Y1 + 1 == band.Y0)
+            last->Y1 = band.Y1;
+        else
+            boxes.push_back(band);
+        band = Unchanged;
+    }
+    return boxes;
+}
 
 uint8_t TScreen::Pixel(int x, int y) const
 {
@@ -15,7 +48,8 @@ void TScreen::SetPixel(int x, int y, uint8_t index)
 {
     if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight)
         return;
-    Row(y)[x] = index & 15;
+    WritableRow(y)[x] = index & 15;
+    MarkChanged(x, x, y);
 }
 
 void TScreen::Fill(const TPixelBox& box, uint8_t index)
@@ -25,10 +59,15 @@ void TScreen::Fill(const TPixelBox& box, uint8_t index)
     if (x1 < x0 || y1 < y0)
         return;
     for (int y = y0; y <= y1; ++y)
-        std::fill(Row(y) + x0, Row(y) + x1 + 1, static_cast<uint8_t>(index & 15));
+        std::fill(WritableRow(y) + x0, WritableRow(y) + x1 + 1, static_cast<uint8_t>(index & 15));
+    MarkChanged({x0, y0, x1, y1});
 }
 
-void TScreen::Clear(uint8_t index) { FPixels.fill(index & 15); }
+void TScreen::Clear(uint8_t index)
+{
+    FPixels.fill(index & 15);
+    MarkChanged(ScreenBox);
+}
 
 // The EGA's default palette registers: the sixteen CGA colours, brown through 14h.
 static constexpr std::array<uint8_t, 16> DefaultRegisters = {
@@ -61,15 +100,17 @@ TPalette& Palette()
     return palette;
 }
 
-void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride)
+void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride,
+                   const TPixelBox& box)
 {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
         colours[i] = palette.Rgb(i);
-    for (int y = 0; y < ScreenHeight; ++y) {
+    const TPixelBox b = Intersect(box, ScreenBox);
+    for (int y = b.Y0; y <= b.Y1; ++y) {
         const uint8_t* src = screen.Row(y);
         uint32_t* out = dest + static_cast<size_t>(y) * stride;
-        for (int x = 0; x < ScreenWidth; ++x)
+        for (int x = b.X0; x <= b.X1; ++x)
             out[x] = colours[src[x]];
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
@@ -30,6 +31,8 @@ inline TPixelBox Intersect(const TPixelBox& a, const TPixelBox& b)
     return {std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
 }
 
+// The pixels and, for the presenter, the boxes changed since it last took them: per band of
+// eight pixel rows the bounding box of the changes in it.
 class TScreen {
 public:
     TScreen();
@@ -41,15 +44,29 @@ public:
     void Clear(uint8_t index);
 
     const uint8_t* Data() const { return FPixels.data(); }
-    uint8_t* Data() { return FPixels.data(); }
-    uint8_t* Row(int y) { return FPixels.data() + static_cast<size_t>(y) * ScreenWidth; }
     const uint8_t* Row(int y) const
     {
         return FPixels.data() + static_cast<size_t>(y) * ScreenWidth;
     }
+    // A row to write into directly; the writer marks what it changes.
+    uint8_t* WritableRow(int y) { return FPixels.data() + static_cast<size_t>(y) * ScreenWidth; }
+    void MarkChanged(const TPixelBox& box);  // clipped to the screen
+    // Pixels x0 to x1 of row y, all on the screen.
+    void MarkChanged(int x0, int x1, int y)
+    {
+        TPixelBox& band = FBands[static_cast<unsigned>(y) / BandRows];
+        band = {std::min(band.X0, x0), std::min(band.Y0, y), std::max(band.X1, x1),
+                std::max(band.Y1, y)};
+    }
+    // The boxes changed since the last call, top to bottom, bands of the same width joined; none
+    // are left marked.
+    std::vector<TPixelBox> TakeChanges();
 
 private:
+    static constexpr int BandRows = 8;
+    static constexpr TPixelBox Unchanged{ScreenWidth, ScreenHeight, -1, -1};
     std::array<uint8_t, ScreenWidth * ScreenHeight> FPixels;
+    std::array<TPixelBox, ScreenHeight / BandRows> FBands;
 };
 
 // The attribute controller's sixteen palette registers: index -> 6-bit EGA colour (--rgbRGB).
@@ -72,5 +89,7 @@ private:
 TScreen& Screen();
 TPalette& Palette();
 
-// Converts the whole screen to 32-bit pixels (0xFFRRGGBB) through the palette; stride in pixels.
-void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride);
+// Converts the screen's pixels in the box (the whole screen by default) to 32-bit pixels
+// (0xFFRRGGBB) through the palette, into the same places of dest; stride in pixels.
+void PresentScreen(const TScreen& screen, const TPalette& palette, uint32_t* dest, size_t stride,
+                   const TPixelBox& box = ScreenBox);

@@ -6,36 +6,49 @@
 // plane.
 #include "platform/layout/VideoMemory.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <utility>
+
 #include "platform/layout/Screen.h"
 
 namespace {
 
-TPlaneLatch Gather(const uint8_t* pixels)
+static_assert(std::endian::native == std::endian::little, "the first pixel is the low byte");
+
+// Eight pixels (colour indices) as one word, the first in the low byte.
+uint64_t Load(const uint8_t* pixels)
 {
-    TPlaneLatch latch = 0;
-    for (int i = 0; i < 8; ++i) {
-        uint32_t index = pixels[i], bit = 0x80u >> i;
-        latch |= ((index & 1) ? bit : 0) | ((index & 2) ? bit << 8 : 0) |
-                 ((index & 4) ? bit << 16 : 0) | ((index & 8) ? bit << 24 : 0);
-    }
-    return latch;
+    uint64_t word;
+    std::memcpy(&word, pixels, sizeof word);
+    return word;
 }
 
-void Scatter(TPlaneLatch latch, uint8_t* pixels)
+void Store(uint8_t* pixels, uint64_t word) { std::memcpy(pixels, &word, sizeof word); }
+
+constexpr uint64_t EveryByte = 0x0101010101010101u;
+
+// The bits of a byte spread over the bytes of a word, bit 7 to the low byte: 0 or 1 each.
+constexpr std::array<uint64_t, 256> SpreadBits = [] {
+    std::array<uint64_t, 256> table{};
+    for (int value = 0; value < 256; ++value)
+        for (int i = 0; i < 8; ++i)
+            if ((value >> (7 - i)) & 1)
+                table[value] |= uint64_t(1) << (8 * i);
+    return table;
+}();
+
+// The low bits of the bytes of a word gathered into a byte, the low byte's to bit 7: each lands
+// on its own bit of the product's top byte, none meeting another.
+uint8_t GatherBits(uint64_t bits)
 {
-    for (int i = 0; i < 8; ++i) {
-        uint32_t bit = 0x80u >> i;
-        pixels[i] =
-            static_cast<uint8_t>(((latch & bit) ? 1 : 0) | ((latch & bit << 8) ? 2 : 0) |
-                                 ((latch & bit << 16) ? 4 : 0) | ((latch & bit << 24) ? 8 : 0));
-    }
+    return static_cast<uint8_t>((bits * 0x8040201008040201u) >> 56);
 }
 
-uint8_t* PixelsAt(uint32_t offset)
-{
-    return Screen().Data() + static_cast<size_t>(offset / VideoBytesPerRow) * ScreenWidth +
-           (offset % VideoBytesPerRow) * 8;
-}
+// The eight pixels of a byte of plane memory: its row and first column.
+int RowOf(uint32_t offset) { return static_cast<int>(offset / VideoBytesPerRow); }
+int ColumnOf(uint32_t offset) { return static_cast<int>(offset % VideoBytesPerRow) * 8; }
 
 }  // namespace
 
@@ -46,13 +59,9 @@ void TSequencer::Out(uint16_t port, uint8_t value)
         FIndex = value & 0x07;
         return;
     }
-    // Index 02h, Map Mask: bits 0-3 enable planes 0-3 for CPU writes; bits 4-7 unused. Widened
-    // here once into one byte lane per plane, so a write is one AND/OR.
-    if (FIndex == SequencerMapMask) {
+    // Index 02h, Map Mask: bits 0-3 enable planes 0-3 for CPU writes; bits 4-7 unused.
+    if (FIndex == SequencerMapMask)
         FMapMask = value & 0x0F;
-        FPlaneMask = ((value & 1) ? 0x000000FFu : 0) | ((value & 2) ? 0x0000FF00u : 0) |
-                     ((value & 4) ? 0x00FF0000u : 0) | ((value & 8) ? 0xFF000000u : 0);
-    }
 }
 
 uint8_t TSequencer::In(uint16_t port) const
@@ -62,9 +71,11 @@ uint8_t TSequencer::In(uint16_t port) const
     return FIndex == SequencerMapMask ? FMapMask : 0;
 }
 
-TPlaneLatch TSequencer::Write(TPlaneLatch latch, uint8_t value) const
+// Each enabled plane takes the byte whole: a pixel's bit in it sets or clears all those planes.
+void TSequencer::Write(uint8_t* pixels, uint8_t value) const
 {
-    return (latch & ~FPlaneMask) | (value * 0x01010101u & FPlaneMask);
+    const uint64_t planes = FMapMask * EveryByte;
+    Store(pixels, (Load(pixels) & ~planes) | (SpreadBits[value] * 0xFF & planes));
 }
 
 // The graphics controller. Index port: bits 0-3 select the register.
@@ -112,7 +123,7 @@ uint8_t TGraphicsController::Read(const uint8_t* pixels) const
         return result;
     }
     // Read mode 0: the byte of the selected plane.
-    return static_cast<uint8_t>(Gather(pixels) >> (8 * FReadMap));
+    return GatherBits((Load(pixels) >> FReadMap) & EveryByte);
 }
 
 // The attribute controller: an index write (bits 0-4 the register, bit 5 palette address source)
@@ -167,15 +178,16 @@ void TVideoMemory::Write(uint32_t offset, uint8_t value)
 {
     if (offset >= VideoPlaneSize)
         return;
-    uint8_t* pixels = PixelsAt(offset);
-    Scatter(FSequencer.Write(Gather(pixels), value), pixels);
+    const int y = RowOf(offset), x = ColumnOf(offset);
+    FSequencer.Write(Screen().WritableRow(y) + x, value);
+    Screen().MarkChanged(x, x + 7, y);
 }
 
 uint8_t TVideoMemory::Read(uint32_t offset) const
 {
     if (offset >= VideoPlaneSize)
         return 0;
-    return FGraphics.Read(PixelsAt(offset));
+    return FGraphics.Read(std::as_const(Screen()).Row(RowOf(offset)) + ColumnOf(offset));
 }
 
 TVideoMemory& VideoMemory()

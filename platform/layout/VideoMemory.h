@@ -32,23 +32,19 @@ constexpr uint8_t StatusVerticalRetrace = 0x08;  // input status 1, bit 3
 constexpr uint32_t VideoBytesPerRow = 80;
 constexpr uint32_t VideoPlaneSize = VideoBytesPerRow * 480;
 
-// Eight pixels of one row seen through the four planes: plane k in bits 8k to 8k + 7, the
-// leftmost pixel in the top bit of each byte.
-using TPlaneLatch = uint32_t;
-
 // The sequencer: which planes a CPU write reaches.
 class TSequencer {
 public:
     void Out(uint16_t port, uint8_t value);
     uint8_t In(uint16_t port) const;
     uint8_t MapMask() const { return FMapMask; }
-    // A CPU byte written into the latched planes that the map mask enables.
-    TPlaneLatch Write(TPlaneLatch latch, uint8_t value) const;
+    // A CPU byte written into the planes that the map mask enables, of eight pixels (colour
+    // indices): bit 7 of the byte goes to the first pixel.
+    void Write(uint8_t* pixels, uint8_t value) const;
 
 private:
     uint8_t FIndex = 0;
     uint8_t FMapMask = 0x0F;
-    TPlaneLatch FPlaneMask = 0xFFFFFFFF;  // the map mask widened, one byte lane per plane
 };
 
 // The graphics controller: what a CPU read returns.

@@ -10,13 +10,18 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <array>
 #include <cerrno>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,46 +76,107 @@ bool PlatformStarts(int argc, char** argv)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// One font rendered 1-bit: the glyph box runs from one row above the capitals to the descent.
-TFontFace RenderFace(const std::string& name, const QString& family, const TFontSource& source)
-{
-    QFont font(family);
-    font.setPixelSize(source.PixelSize);
-    font.setBold(std::string(source.File).find("Bold") != std::string::npos);
-    if (source.Stretch != 100)
-        font.setStretch(source.Stretch);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
-    QFontMetrics metrics(font);
-    int baseline = metrics.capHeight() + 1;
-    TFontFace face;
-    face.Name = name;
-    face.Height = baseline + metrics.descent();
-    for (int c = 32; c < 256; ++c) {
-        if (c == 127)
-            continue;
-        QString text(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<uint8_t>(c)))));
-        int width = metrics.horizontalAdvance(text);
+// One font rendered 1-bit, a glyph at a time: the glyph box runs from one row above the capitals
+// to the descent.
+class TQtGlyphRenderer final : public TGlyphRenderer {
+public:
+    TQtGlyphRenderer(const QString& family, const TFontSource& source)
+        : FFont(DriverFont(family, source)), FMetrics(FFont), FBaseline(FMetrics.capHeight() + 1),
+          FHeight(FBaseline + FMetrics.descent())
+    {
+    }
+
+    int Height() const { return FHeight; }
+
+    TGlyph Render(uint8_t c) const override
+    {
+        TGlyph glyph;
+        if (c < 32 || c == 127)
+            return glyph;
+        const QChar ch(static_cast<char16_t>(Cp437ToUnicode(c)));
+        // Drawn before it is measured, so that the advance comes with the glyph just rendered
+        // instead of a second load of it; the box is wider than the glyphs of these fonts.
+        QImage image = Draw(ch, 4 * FFont.pixelSize());
+        const int width = FMetrics.horizontalAdvance(ch);
         if (width <= 0)
-            continue;
-        QImage image(width, face.Height, QImage::Format_RGB32);
+            return glyph;
+        if (width > image.width())
+            image = Draw(ch, width);
+        glyph.Width = width;
+        const int stride = (width + 7) / 8;
+        glyph.Bits.assign(static_cast<size_t>(stride) * FHeight, 0);
+        for (int y = 0; y < FHeight; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (qGray(row[x]) < 128)
+                    glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+        }
+        return glyph;
+    }
+
+private:
+    // The character in black on white from the left edge, its baseline at FBaseline.
+    QImage Draw(QChar ch, int width) const
+    {
+        QImage image(width, FHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            painter.setFont(font);
+            painter.setFont(FFont);
             painter.setPen(Qt::black);
-            painter.drawText(0, baseline, text);
+            painter.drawText(0, FBaseline, QString(ch));
         }
-        TGlyph& glyph = face.Glyphs[c];
-        glyph.Width = width;
-        int stride = (width + 7) / 8;
-        glyph.Bits.assign(static_cast<size_t>(stride) * face.Height, 0);
-        for (int y = 0; y < face.Height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    glyph.Bits[static_cast<size_t>(y) * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+        return image;
     }
+
+    static QFont DriverFont(const QString& family, const TFontSource& source)
+    {
+        QFont font(family);
+        font.setPixelSize(source.PixelSize);
+        font.setBold(std::string(source.File).find("Bold") != std::string::npos);
+        if (source.Stretch != 100)
+            font.setStretch(source.Stretch);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+        return font;
+    }
+
+    QFont FFont;
+    QFontMetrics FMetrics;
+    int FBaseline, FHeight;
+};
+
+// The family of a font file, added to the application's fonts the first time; empty where the
+// file is missing.
+QString FontFamily(const char* file)
+{
+    static std::map<std::string, QString> families;
+    auto it = families.find(file);
+    if (it == families.end()) {
+        const QStringList added =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        it = families.emplace(file, added.isEmpty() ? QString() : added.first()).first;
+    }
+    return it->second;
+}
+
+// The face of a named font, its glyphs rendered on first use; none where the name has no font
+// or its font file is missing (the cell font stands in).
+std::optional<TFontFace> MakeFontFace(const std::string& name)
+{
+    auto it = FontSources.find(name);
+    if (it == FontSources.end())
+        return std::nullopt;
+    const TFontSource& source = it->second;
+    const QString family = FontFamily(source.File);
+    if (family.isEmpty())
+        return std::nullopt;
+    auto renderer = std::make_shared<TQtGlyphRenderer>(family, source);
+    TFontFace face;
+    face.Name = name;
+    face.Height = renderer->Height();
+    face.Glyphs = TGlyphTable(std::move(renderer));
     return face;
 }
 
@@ -140,6 +206,7 @@ public:
     TMachineWidget() : FImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32)
     {
         setWindowTitle("Ambrith");
+        setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel painted: the screen or a margin
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
         setMinimumSize(ScreenWidth, ScreenHeight);
@@ -149,6 +216,7 @@ public:
             scale = std::max(1, std::min(room.width() / ScreenWidth, room.height() / ScreenHeight));
         }
         resize(ScreenWidth * scale, ScreenHeight * scale);
+        FImage.fill(Qt::black);  // until the first present
     }
 
     TInputEvent WaitEvent() override
@@ -156,7 +224,7 @@ public:
         while (FQueue.empty()) {
             if (FClosed)
                 throw TMachineClosed("the machine's window was closed");
-            update();
+            Present();
             QEventLoop loop;
             FLoop = &loop;
             loop.exec();
@@ -169,7 +237,7 @@ public:
 
     bool PollEvent(TInputEvent& event) override
     {
-        update();
+        Present();
         QCoreApplication::processEvents();
         if (FQueue.empty())
             return false;
@@ -178,14 +246,52 @@ public:
         return true;
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // Converts what changed on the screen since the last present (all of it when the palette
+    // changed) and repaints it at once.
+    void Present()
     {
-        PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
-                      FImage.bytesPerLine() / 4);
+        std::array<uint32_t, ScreenColours> colours;
+        for (int i = 0; i < ScreenColours; ++i)
+            colours[i] = Palette().Rgb(i);
+        std::vector<TPixelBox> changed = Screen().TakeChanges();
+        if (colours != FColours) {
+            FColours = colours;
+            changed = {ScreenBox};
+        }
+        const QRect place = Placement();
+        const int scale = place.width() / ScreenWidth;
+        QRegion region;
+        for (const TPixelBox& box : changed) {
+            PresentScreen(Screen(), Palette(), reinterpret_cast<uint32_t*>(FImage.bits()),
+                          FImage.bytesPerLine() / 4, box);
+            region += QRect(place.x() + box.X0 * scale, place.y() + box.Y0 * scale,
+                            (box.X1 - box.X0 + 1) * scale, (box.Y1 - box.Y0 + 1) * scale);
+        }
+        if (!region.isEmpty())
+            repaint(region);
+    }
+
+protected:
+    // Paints the asked-for part: of the screen the whole pixels under it, scaled from the
+    // presented image, and the margins black.
+    void paintEvent(QPaintEvent* e) override
+    {
+        const QRect place = Placement();
+        const int scale = place.width() / ScreenWidth;
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::black);
-        painter.drawImage(Placement(), FImage);
+        for (const QRect& r : e->region()) {
+            const QRect part = r & place;
+            if (part.isEmpty())
+                continue;
+            const QPoint first = (part.topLeft() - place.topLeft()) / scale;
+            const QPoint last = (part.bottomRight() - place.topLeft()) / scale;
+            const QRect source(first, last);
+            painter.drawImage(
+                QRect(place.topLeft() + source.topLeft() * scale, source.size() * scale), FImage,
+                source);
+        }
+        for (const QRect& margin : e->region() - place)
+            painter.fillRect(margin, Qt::black);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -212,6 +318,10 @@ protected:
             if (uint8_t c = Cp437Of(text[0].unicode()))
                 Push(KeyChar(static_cast<char>(c)));
     }
+
+    // Tab and Shift-Tab are the program's keys: Qt's focus chain neither takes them nor
+    // repaints the window for them.
+    bool focusNextPrevChild(bool) override { return false; }
 
     void mouseMoveEvent(QMouseEvent* e) override { PushMouse(TInputKind::MouseMove, e); }
     void mousePressEvent(QMouseEvent* e) override { PushMouse(TInputKind::MousePress, e); }
@@ -259,7 +369,8 @@ private:
         Push(event);
     }
 
-    QImage FImage;
+    QImage FImage;                                   // the screen as last presented
+    std::array<uint32_t, ScreenColours> FColours{};  // its palette; none at first
     std::deque<TInputEvent> FQueue;
     QEventLoop* FLoop = nullptr;
     bool FClosed = false;
@@ -285,9 +396,46 @@ public:
     using QApplication::QApplication;
 };
 
-TMachineApplication::TMachineApplication(int& argc, char** argv)
-    : FApplication(std::make_unique<TQtApplication>(argc, argv))
+namespace {
+
+// Qt's messages while the application is made: held, and dropped when Qt gives up.
+struct THeldMessage {
+    QtMsgType Type;
+    QString Text;
+    QByteArray File, Function, Category;
+    int Line;
+};
+std::vector<THeldMessage> HeldMessages;
+void (*NoDisplay)() = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (type == QtFatalMsg) {  // the platform cannot start: no window can be opened
+        NoDisplay();
+        _exit(0);
+    }
+    HeldMessages.push_back(
+        {type, text, context.file, context.function, context.category, context.line});
+}
+
+}  // namespace
+
+TMachineApplication::TMachineApplication(int& argc, char** argv, void (*noDisplay)())
+{
+    if (!noDisplay) {
+        FApplication = std::make_unique<TQtApplication>(argc, argv);
+        return;
+    }
+    NoDisplay = noDisplay;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    FApplication = std::make_unique<TQtApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    auto text = [](const QByteArray& a) { return a.isNull() ? nullptr : a.constData(); };
+    for (const THeldMessage& m : HeldMessages)
+        previous(m.Type,
+                 QMessageLogContext(text(m.File), m.Line, text(m.Function), text(m.Category)),
+                 m.Text);
+    HeldMessages.clear();
 }
 
 TMachineApplication::~TMachineApplication() = default;
@@ -310,20 +458,16 @@ void RefreshMachineWindow()
 {
     if (!Window())
         return;
-    Window()->repaint();
+    Window()->Present();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LoadDriverFonts()
 {
-    for (const TFontName& font : DriverFontNames) {
-        const TFontSource& source = FontSources.at(font.Name);
-        QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(source.File));
-        if (families.isEmpty())
-            continue;  // the font package is missing: the cell font stands in
-        RegisterFontFace(RenderFace(font.Name, families.first(), source));
-    }
+    SetFontFaceSource(MakeFontFace);
+    // The faces hold Qt fonts: they go before the application does.
+    qRemovePostRoutine(ClearFontFaces);
+    qAddPostRoutine(ClearFontFaces);
 }
 
 bool SaveScreenPng(const std::string& path)

@@ -1,6 +1,7 @@
 #pragma once
 // The presenter: a window that shows the emulated screen and feeds its keys and mouse, the
-// driver's fonts rendered at start, and a PNG dump of the screen. No Qt type in this interface.
+// driver's fonts rendered on first use, and a PNG dump of the screen. No Qt type in this
+// interface.
 #include <memory>
 #include <string>
 
@@ -9,11 +10,13 @@
 // a child process. The built-in driver needs nothing else; nothing is searched for or started.
 bool CanOpenDisplay(int argc, char** argv);
 
-// The Qt application that the window and the fonts need. The program's entry makes it, once a
-// display can be opened, and it lives to the entry's end; argc must outlive it.
+// The Qt application that the window and the fonts need. The program's entry makes it and it
+// lives to the entry's end; argc must outlive it. Where no display can be opened and noDisplay is
+// given, Qt's messages are dropped, noDisplay is called and the process ends with 0; else Qt's
+// messages of the start go out once the application is made.
 class TMachineApplication {
 public:
-    TMachineApplication(int& argc, char** argv);
+    TMachineApplication(int& argc, char** argv, void (*noDisplay)() = nullptr);
     ~TMachineApplication();
     TMachineApplication(const TMachineApplication&) = delete;
     TMachineApplication& operator=(const TMachineApplication&) = delete;
@@ -23,16 +26,18 @@ private:
     std::unique_ptr<TQtApplication> FApplication;
 };
 
-// Renders the driver's fonts, opens the window and makes it the machine's input source (needs
-// the application).
+// Makes the driver's fonts available, opens the window and makes it the machine's input source
+// (needs the application).
 void StartMachineWindow();
 // Closes the window; the input source is reset to none.
 void StopMachineWindow();
-// Shows the screen as it is now (the window also repaints while it waits for input).
+// Shows the screen as it is now: converts and repaints what changed since it was last shown (the
+// window does so too whenever it waits for input).
 void RefreshMachineWindow();
 
-// Renders the eight named fonts into the driver's faces (needs a Qt GUI application).
-// Deterministic: fixed font files, no antialiasing.
+// Makes the eight named fonts the driver's faces, each rendered when it is first selected and each
+// glyph when it is first drawn (needs a Qt GUI application then). Deterministic: fixed font
+// files, no antialiasing.
 void LoadDriverFonts();
 
 // Writes the screen through the palette to a PNG file; works headless.
