@@ -16,14 +16,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <array>
-#include <cerrno>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/layout/Fonts.h"
@@ -51,30 +49,6 @@ const std::map<std::string, TFontSource> FontSources = {
     {"Helv Narrow 24", {Narrow, 18, 100}},     {"Helv Narrow 12", {Narrow, 12, 100}},
     {"Tms Rmn Bold 12", {SerifBold, 12, 100}}, {"Parthenon 24", {Display, 22, 72}},
 };
-
-// Qt ends the process when its platform plugin cannot start (no server behind DISPLAY, no
-// plugin of the name asked for), so the application is first made in a child process, with the
-// same environment and arguments and its messages dropped. When no child can be made or
-// awaited, the platform counts as starting.
-bool PlatformStarts(int argc, char** argv)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return true;
-    if (child == 0) {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-            if (type == QtFatalMsg)
-                _exit(1);
-        });
-        QGuiApplication app(argc, argv);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return true;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // One font rendered 1-bit, a glyph at a time: the glyph box runs from one row above the capitals
 // to the descent.
@@ -383,13 +357,6 @@ std::unique_ptr<TMachineWidget>& Window()
 }
 
 }  // namespace
-
-bool CanOpenDisplay(int argc, char** argv)
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return true;
-    return PlatformStarts(argc, argv);
-}
 
 class TMachineApplication::TQtApplication : public QApplication {
 public:

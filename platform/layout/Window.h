@@ -5,11 +5,6 @@
 #include <memory>
 #include <string>
 
-// Whether a display can be opened at all (a window system, or Qt's offscreen platform), with
-// the program's arguments: true when a Qt GUI application exists, else Qt's platform is tried in
-// a child process. The built-in driver needs nothing else; nothing is searched for or started.
-bool CanOpenDisplay(int argc, char** argv);
-
 // The Qt application that the window and the fonts need. The program's entry makes it and it
 // lives to the entry's end; argc must outlive it. Where no display can be opened and noDisplay is
 // given, Qt's messages are dropped, noDisplay is called and the process ends with 0; else Qt's

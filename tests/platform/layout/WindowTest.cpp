@@ -83,10 +83,6 @@ TEST_F(WindowTest, PngDumpShowsThePalette)
 
 TEST_F(WindowTest, WindowFeedsKeysAndMouseInScreenPixels)
 {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    ASSERT_TRUE(CanOpenDisplay(argc, argv));
     StartMachineWindow();
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
