@@ -14,11 +14,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <cstring>
 
 #include "platform/vcl/Forms.h"
 #include "platform/win32/Windows.h"
@@ -36,60 +35,6 @@ QFont QtFont(const TFont& Font)
     f.setUnderline(Font.Style & fsUnderline);
     f.setStrikeOut(Font.Style & fsStrikeOut);
     return f;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------
-// Repainting of images after every event: drawing goes to the bitmaps, and whatever an
-// event handler drew is shown once the event is done.
-
-namespace {
-
-std::set<QWidget*>& ImageWidgets()
-{
-    static std::set<QWidget*> widgets;
-    return widgets;
-}
-
-bool gRepaintQueued = false;
-
-void QueueRepaint()
-{
-    if (gRepaintQueued || !QCoreApplication::instance())
-        return;
-    gRepaintQueued = true;
-    QTimer::singleShot(0, [] {
-        gRepaintQueued = false;
-        for (QWidget* w : ImageWidgets())
-            w->update();
-    });
-}
-
-class TRepaintFilter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Show: QueueRepaint(); break;
-        default: break;
-        }
-        return false;
-    }
-};
-
-void InstallRepaintFilter()
-{
-    static TRepaintFilter* filter = nullptr;
-    if (!filter && QCoreApplication::instance()) {
-        filter = new TRepaintFilter;
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton)
@@ -130,7 +75,6 @@ TControl::TControl(TComponent* AOwner, QWidget* Widget)
 {
     FWidget->Widget = Widget;
     FFont.Name = "Technical";
-    InstallRepaintFilter();
 }
 
 TControl::~TControl()
@@ -355,6 +299,10 @@ void TWinControl::TabChain(std::vector<TControl*>& Chain)
 
 // ---------------------------------------------------------------------------------------
 
+// Shows the owner's bitmap. A change of the bitmap queues a look at the area it marked:
+// where the pixels differ from those of the last look (kept in FShown), the image is
+// repainted. Once those repaints are done, the screen shows FShown wherever the image is
+// not covered.
 class TImage::TImageWidget : public QWidget {
 public:
     explicit TImageWidget(TImage* owner) : FOwner(owner)
@@ -362,23 +310,41 @@ public:
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        ImageWidgets().insert(this);
     }
-    ~TImageWidget() override { ImageWidgets().erase(this); }
     void Detach() { FOwner = nullptr; }
+    // The bitmap was drawn on: looked at once the current event is done, and repainted in
+    // the same pass of the event loop. The window's own request for the repaint, which
+    // update() posts, would only be handled in the next pass; this one follows the look.
+    void BitmapChanged()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         if (!FOwner)
             return;
+        // Painted before the queued look (on an expose, or into a grab): the look comes
+        // first, so that FShown stays what the screen shows.
+        ShowChanges();
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
         const QImage& image = FOwner->FPicture->Image();
-        if (FOwner->FStretch)
+        if (FOwner->FStretch) {
+            p.fillRect(rect(), Qt::white);
             p.drawImage(rect(), image);
-        else
-            p.drawImage(0, 0, image);
+            return;
+        }
+        for (const QRect& r : e->region()) {
+            const QRect inside = r & image.rect();
+            if (inside != r)
+                p.fillRect(r, Qt::white);
+            if (!inside.isEmpty())
+                p.drawImage(inside.topLeft(), image, inside);
+        }
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -386,7 +352,6 @@ protected:
             FOwner->OnMouseDown(FOwner, ButtonOf(e->button()),
                                 ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
                                 e->position().toPoint().y());
-        QueueRepaint();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -398,7 +363,6 @@ protected:
                               pt.x(), pt.y());
         if (FOwner && FOwner->OnClick && e->button() == Qt::LeftButton && rect().contains(pt))
             FOwner->OnClick(FOwner);
-        QueueRepaint();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
@@ -408,12 +372,89 @@ protected:
     }
 
 private:
+    // Tiles of the comparison: a repaint covers the tiles with a changed pixel.
+    static constexpr int TileWidth = 32;
+    static constexpr int TileHeight = 16;
+
+    void ShowChanges()
+    {
+        if (!FOwner)
+            return;
+        const TRect changed = FOwner->FPicture->TakeChanges();
+        if (changed.Left >= changed.Right)
+            return;
+        const QImage& image = FOwner->FPicture->Image();
+        if (FShown.size() != image.size()) {
+            FShown = image.copy();
+            update();
+            return;
+        }
+        const QRegion region = Differences(
+            image, FShown,
+            QRect(changed.Left, changed.Top, changed.Width(), changed.Height()) & image.rect());
+        if (region.isEmpty())
+            return;
+        // Copied at once: where opaque controls cover the image, it is not painted now,
+        // but it will be once they go.
+        for (const QRect& r : region) {
+            const size_t offset = static_cast<size_t>(r.left()) * sizeof(QRgb);
+            const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(FShown.scanLine(y) + offset, image.constScanLine(y) + offset, bytes);
+        }
+        if (FOwner->FStretch)
+            update();
+        else
+            update(region);
+    }
+
+    // Whether Now and Before differ in the columns l..r and rows t..b (inclusive).
+    static bool Differs(const QImage& now, const QImage& before, int l, int t, int r, int b)
+    {
+        const size_t offset = static_cast<size_t>(l) * sizeof(QRgb);
+        const size_t bytes = static_cast<size_t>(r - l + 1) * sizeof(QRgb);
+        for (int y = t; y <= b; ++y)
+            if (std::memcmp(now.constScanLine(y) + offset, before.constScanLine(y) + offset,
+                            bytes) != 0)
+                return true;
+        return false;
+    }
+
+    // The tiles of Area in which Now and Before (of one size) differ, the neighbours in a
+    // row of tiles joined.
+    static QRegion Differences(const QImage& now, const QImage& before, const QRect& area)
+    {
+        QRegion region;
+        for (int top = area.top(); top <= area.bottom(); top += TileHeight) {
+            const int bottom = std::min(top + TileHeight - 1, area.bottom());
+            int run = -1;  // left edge of the changed tiles so far in this row
+            for (int left = area.left(); left <= area.right(); left += TileWidth) {
+                const int right = std::min(left + TileWidth - 1, area.right());
+                if (Differs(now, before, left, top, right, bottom)) {
+                    if (run < 0)
+                        run = left;
+                } else if (run >= 0) {
+                    region += QRect(QPoint(run, top), QPoint(left - 1, bottom));
+                    run = -1;
+                }
+            }
+            if (run >= 0)
+                region += QRect(QPoint(run, top), QPoint(area.right(), bottom));
+        }
+        return region;
+    }
+
     TImage* FOwner;
+    QImage FShown;
 };
 
 TImage::TImage(TComponent* AOwner)
     : TControl(AOwner, new TImageWidget(this)), FPicture(std::make_unique<TBitmap>())
 {
+    FPicture->OnChange = [this] {
+        if (auto* w = static_cast<TImageWidget*>(Widget()))
+            w->BitmapChanged();
+    };
 }
 
 TImage::~TImage()
@@ -422,11 +463,7 @@ TImage::~TImage()
         w->Detach();
 }
 
-TCanvas* TImage::Canvas()
-{
-    Invalidate();
-    return FPicture->Canvas();
-}
+TCanvas* TImage::Canvas() { return FPicture->Canvas(); }
 
 void TImage::SetStretch(bool Value)
 {
@@ -439,7 +476,6 @@ void TImage::SetBounds(int Left, int Top, int Width, int Height)
     TControl::SetBounds(Left, Top, Width, Height);
     if (!FStretch && (FPicture->Width() != this->Width() || FPicture->Height() != this->Height()))
         FPicture->SetSize(this->Width(), this->Height());
-    Invalidate();
 }
 
 void TImage::Invalidate()

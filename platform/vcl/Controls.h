@@ -145,16 +145,18 @@ private:
 
 // An image that keeps its own bitmap and shows it. Unstretched, the bitmap follows the
 // image's size (new pixels white); stretched, it keeps its own size and is drawn scaled.
+// Whatever is drawn on the bitmap, through this canvas or another holder of the bitmap,
+// shows once the current event is done; only the pixels that changed are repainted.
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
     TBitmap* Picture() { return FPicture.get(); }
-    // The bitmap's canvas; the image is repainted after the current event.
     TCanvas* Canvas();
     bool Stretch() const { return FStretch; }
     void SetStretch(bool Value);
     void SetBounds(int Left, int Top, int Width, int Height) override;
+    // Repaints the whole image.
     void Invalidate();
 
     TMouseEvent OnMouseDown;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -235,6 +236,39 @@ Raster::Surface SurfaceOf(TBitmap* target)
 
 Raster::Pen PenOf(const TPen& p) { return Raster::Pen{ToRgb(p.Color), p.Width}; }
 
+// The box of the points, widened by the reach of the pen's squares: what a path through
+// them, or a shape with two of them as corners, may paint.
+struct Bounds {
+    int64_t Left = INT64_MAX, Top = INT64_MAX, Right = INT64_MIN, Bottom = INT64_MIN;
+};
+
+Bounds PenBounds(std::span<const TPoint> points, const TPen& pen)
+{
+    Bounds b;
+    for (const TPoint& p : points) {
+        b.Left = std::min<int64_t>(b.Left, p.X);
+        b.Top = std::min<int64_t>(b.Top, p.Y);
+        b.Right = std::max<int64_t>(b.Right, p.X);
+        b.Bottom = std::max<int64_t>(b.Bottom, p.Y);
+    }
+    const int64_t reach = std::max(1, pen.Width);
+    return {b.Left - reach, b.Top - reach, b.Right + 1 + reach, b.Bottom + 1 + reach};
+}
+
+// Marks what of the box lies on the target as changed.
+void Touch(TBitmap* target, const Bounds& b)
+{
+    if (!target)
+        return;
+    const int64_t l = std::max<int64_t>(b.Left, 0);
+    const int64_t t = std::max<int64_t>(b.Top, 0);
+    const int64_t r = std::min<int64_t>(b.Right, target->Width());
+    const int64_t bottom = std::min<int64_t>(b.Bottom, target->Height());
+    if (l < r && t < bottom)
+        target->Changed(Rect(static_cast<int32_t>(l), static_cast<int32_t>(t),
+                             static_cast<int32_t>(r), static_cast<int32_t>(bottom)));
+}
+
 }  // namespace
 
 void TCanvas::MoveTo(int x, int y)
@@ -250,6 +284,8 @@ void TCanvas::LineTo(int x, int y)
         Record("LineTo" + Numbers({x, y}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Line(surface, PenOf(*Pen), FPenPos.X, FPenPos.Y, x, y);
+    const TPoint ends[] = {FPenPos, Point(x, y)};
+    Touch(FTarget, PenBounds(ends, *Pen));
     FPenPos = Point(x, y);
 }
 
@@ -261,6 +297,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Rectangle(surface, PenOf(*Pen), ToRgb(Brush->Color),
                       Raster::Box::Corners(x1, y1, x2, y2));
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -271,6 +309,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Ellipse(surface, PenOf(*Pen), ToRgb(Brush->Color),
                     Raster::Box::Corners(x1, y1, x2, y2));
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -279,6 +319,7 @@ void TCanvas::FillRect(const TRect& r)
         Record("FillRect" + Numbers({r.Left, r.Top, r.Right, r.Bottom}) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Fill(r.Left, r.Top, r.Right, r.Bottom, ToRgb(Brush->Color));
+    Touch(FTarget, {r.Left, r.Top, r.Right, r.Bottom});
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -287,6 +328,8 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         Record("Arc" + Numbers({x1, y1, x2, y2, x3, y3, x4, y4}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Arc(surface, PenOf(*Pen), Raster::Box::Corners(x1, y1, x2, y2), x3, y3, x4, y4);
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points)
@@ -295,6 +338,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
         Record("Polygon" + Points(points) + " " + PenText(*Pen) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polygon(surface, PenOf(*Pen), ToRgb(Brush->Color), points);
+    Touch(FTarget, PenBounds(points, *Pen));
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points)
@@ -303,6 +347,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         Record("Polyline" + Points(points) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polyline(surface, PenOf(*Pen), points);
+    Touch(FTarget, PenBounds(points, *Pen));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
@@ -340,6 +385,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
             painter.drawText(QPoint(x, y + f.Ascent), ToQString(text));
             if (f.Overstrike)
                 painter.drawText(QPoint(x + 1, y + f.Ascent), ToQString(text));
+            Touch(FTarget, {x - slack, y - slack, right + slack, bottom + slack});
         }
     }
     FPenPos = Point(static_cast<int32_t>(int64_t{x} + w), y);
@@ -370,6 +416,7 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::StretchBlit(surface, dest.Left, dest.Top, dest.Right, dest.Bottom,
                         ReadSurfaceOf(source.Image()));
+    Touch(FTarget, {dest.Left, dest.Top, dest.Right, dest.Bottom});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source)
@@ -397,6 +444,7 @@ void TCanvas::SetPixel(int x, int y, TColor c)
         Record("SetPixel" + Numbers({x, y}) + " " + Hex(c));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Plot(x, y, ToRgb(c));
+    Touch(FTarget, {x, y, int64_t{x} + 1, int64_t{y} + 1});
 }
 
 // TBitmap ---------------------------------------------------------------------
@@ -416,23 +464,43 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == Width() && height == Height())
         return;
-    if (width == 0 || height == 0) {
-        *FImage = QImage();
-        return;
-    }
-    QImage next(width, height, QImage::Format_RGB32);
-    next.fill(qRgb(255, 255, 255));
-    const int w = std::min(width, Width());
-    const int h = std::min(height, Height());
-    for (int y = 0; y < h; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
-        std::copy(from, from + w, reinterpret_cast<QRgb*>(next.scanLine(y)));
+    const TRect extent = Rect(0, 0, std::max(width, Width()), std::max(height, Height()));
+    QImage next;
+    if (width > 0 && height > 0) {
+        next = QImage(width, height, QImage::Format_RGB32);
+        next.fill(qRgb(255, 255, 255));
+        const int w = std::min(width, Width());
+        const int h = std::min(height, Height());
+        for (int y = 0; y < h; ++y) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
+            std::copy(from, from + w, reinterpret_cast<QRgb*>(next.scanLine(y)));
+        }
     }
     *FImage = std::move(next);
+    Changed(extent);
 }
 
 QImage& TBitmap::Image() { return *FImage; }
 const QImage& TBitmap::Image() const { return *FImage; }
+
+void TBitmap::Changed(const TRect& Area)
+{
+    if (Area.Left >= Area.Right || Area.Top >= Area.Bottom)
+        return;
+    const bool first = FChanged.Left >= FChanged.Right;
+    if (first) {
+        FChanged = Area;
+    } else {
+        FChanged.Left = std::min(FChanged.Left, Area.Left);
+        FChanged.Top = std::min(FChanged.Top, Area.Top);
+        FChanged.Right = std::max(FChanged.Right, Area.Right);
+        FChanged.Bottom = std::max(FChanged.Bottom, Area.Bottom);
+    }
+    if (first && OnChange)
+        OnChange();
+}
+
+TRect TBitmap::TakeChanges() { return std::exchange(FChanged, TRect{}); }
 
 bool TBitmap::SaveToPng(const std::string& path) const
 {
