@@ -603,7 +603,36 @@ protected:
         }
     }
 
+    // What a key can change: the text, the cursor and the selection.
+    struct TFieldState {
+        QString Text;
+        int Cursor, SelectionStart, SelectionLength;
+        bool operator==(const TFieldState&) const = default;
+    };
+    TFieldState State() const
+    {
+        return {text(), cursorPosition(), selectionStart(),
+                static_cast<int>(selectedText().size())};
+    }
+
     void keyPressEvent(QKeyEvent* e) override
+    {
+        const TFieldState before = State();
+        Press(e);
+        FPressChanged = State() != before;
+    }
+
+    // The field restarts its cursor's blinking when a key is released, repainting itself;
+    // after a key that changed nothing (Shift, a refused character), nothing is repainted.
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (FPressChanged)
+            QLineEdit::keyReleaseEvent(e);
+        else
+            e->ignore();
+    }
+
+    void Press(QKeyEvent* e)
     {
         char key = 0;
         if (ControlCharacter(e, key)) {
@@ -650,6 +679,7 @@ protected:
 
 private:
     TEdit* FOwner;
+    bool FPressChanged = true;
 };
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new TEditWidget(this))

@@ -250,6 +250,18 @@ TEST_F(RepaintFixture, EventsThatChangeNothingPaintNothing)
              for (int y = 30; y < 140; y += 5)
                  f.MoveMouse(200, y);
          }},
+        {"Shift pressed and released in the entry",
+         [](RepaintFixture& f) {
+             f.Key(QEvent::KeyPress, Qt::Key_Shift);
+             f.Key(QEvent::KeyRelease, Qt::Key_Shift);
+         }},
+        {"a character the entry refuses",
+         [](RepaintFixture& f) {
+             f.Edit->OnKeyPress = [](TObject*, char& key) { key = 0; };
+             f.Key(QEvent::KeyPress, Qt::Key_A, "a");
+             f.Key(QEvent::KeyRelease, Qt::Key_A, "a");
+             f.Edit->OnKeyPress = nullptr;
+         }},
         {"the page's text drawn again",
          [](RepaintFixture& f) {
              f.Page->Canvas()->Brush->Color = clWhite;
