@@ -27,7 +27,7 @@ namespace {
 // The Qt font a control shows a class-library font with: the canvas's family and em size.
 QFont QtFont(const TFont& Font)
 {
-    const TFontFace face = FontFace(Font);
+    const TFontEm face = FontEm(Font);
     QFont f(QString::fromStdString(face.Family));
     f.setPixelSize(face.PixelSize);
     f.setBold(Font.Style & fsBold);

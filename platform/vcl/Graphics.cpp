@@ -37,13 +37,6 @@ std::string Hex(TColor c)
 
 // Fonts -----------------------------------------------------------------------
 
-struct ResolvedFont {
-    QFont Font;
-    int Ascent = 0;
-    int Descent = 0;
-    bool Overstrike = false;  // simulated bold: drawn twice, one pixel apart
-};
-
 bool HasBoldFace(const std::string& family)
 {
     const QString f = QString::fromStdString(family);
@@ -112,46 +105,102 @@ LineMetrics ReadLineMetrics(const QFont& font)
 // a * b / c rounded half up, all positive.
 int Scale(int64_t a, int64_t b, int64_t c) { return static_cast<int>((2 * a * b + c) / (2 * c)); }
 
+// The caches below hold what the registered fonts give; a registration empties them.
+template <class Map>
+Map& ForThisGeneration(Map& cache, unsigned& generation)
+{
+    if (generation != Fonts::Generation()) {
+        cache.clear();
+        generation = Fonts::Generation();
+    }
+    return cache;
+}
+
+// The line metrics of a face (a family's regular, bold or italic face), read once from a
+// font of that face: they are the face's, whatever the size.
+const LineMetrics& FaceMetrics(const std::string& family, bool boldFace, bool italic,
+                               const QFont& sample)
+{
+    using Key = std::tuple<std::string, bool, bool>;
+    static std::map<Key, LineMetrics> cache;
+    static unsigned generation = ~0u;
+    auto& faces = ForThisGeneration(cache, generation);
+    const Key key{family, boldFace, italic};
+    if (auto it = faces.find(key); it != faces.end())
+        return it->second;
+    return faces.emplace(key, ReadLineMetrics(sample)).first->second;
+}
+
+// The face a font is drawn with. The cell (Ascent, Descent) is worked out on first use,
+// as it needs the font loaded; the em size only does for Height > 0.
+struct ResolvedFont {
+    std::string Family;
+    TFontStyles Style = 0;
+    int PixelSize = 0;
+    QFont Font;
+    bool Overstrike = false;  // simulated bold: drawn twice, one pixel apart
+    bool HasCell = false;
+    int Ascent = 0;
+    int Descent = 0;
+
+    const LineMetrics& Metrics(const QFont& sample) const
+    {
+        return FaceMetrics(Family, (Style & fsBold) && !Overstrike, (Style & fsItalic) != 0,
+                           sample);
+    }
+};
+
 // The cell as the class library measures it, from the font's line metrics.
 // Height < 0: em size -Height; ascent and descent are the metrics scaled to it, rounded.
 // Height > 0: the cell is Height pixels, split in the metrics' proportion; the em
 // size is the one that gives that cell, rounded. Height 0: the default 8 points.
 // Fonts without those metrics use Qt's at an em size of |Height|.
-const ResolvedFont& Resolve(const TFont& font)
+ResolvedFont& Face(const TFont& font)
 {
     using Key = std::tuple<std::string, int, TFontStyles>;
     static std::map<Key, ResolvedFont> cache;
     static unsigned generation = ~0u;
-    if (generation != Fonts::Generation()) {
-        cache.clear();
-        generation = Fonts::Generation();
-    }
+    auto& fonts = ForThisGeneration(cache, generation);
     const Key key{font.Name, font.Height(), font.Style};
-    if (auto it = cache.find(key); it != cache.end())
+    if (auto it = fonts.find(key); it != fonts.end())
         return it->second;
 
-    const std::string family = Fonts::ResolveFamily(font.Name);
-    const int h = font.Height() == 0 ? -11 : font.Height();
-    const LineMetrics m = ReadLineMetrics(MakeQFont(family, 64, font.Style));
     ResolvedFont r;
-    int px = std::abs(h);
-    if (!m.Valid()) {
-        r.Font = MakeQFont(family, px, font.Style);
-        const QFontMetrics qm(r.Font);
-        r.Ascent = qm.ascent();
-        r.Descent = qm.descent();
-    } else if (h < 0) {
-        r.Ascent = Scale(m.Ascent, px, m.Upem);
-        r.Descent = Scale(m.Descent, px, m.Upem);
-    } else {
-        px = std::max(1, Scale(h, m.Upem, m.Ascent + m.Descent));
-        r.Ascent = Scale(h, m.Ascent, m.Ascent + m.Descent);
-        r.Descent = h - r.Ascent;
+    r.Family = Fonts::ResolveFamily(font.Name);
+    r.Style = font.Style;
+    r.Overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(r.Family);
+    const int h = font.Height() == 0 ? -11 : font.Height();
+    r.PixelSize = std::abs(h);
+    if (h > 0) {
+        const LineMetrics& m = r.Metrics(MakeQFont(r.Family, h, font.Style, r.Overstrike));
+        if (m.Valid()) {
+            r.PixelSize = std::max(1, Scale(h, m.Upem, m.Ascent + m.Descent));
+            r.Ascent = Scale(h, m.Ascent, m.Ascent + m.Descent);
+            r.Descent = h - r.Ascent;
+            r.HasCell = true;
+        }
     }
-    r.Overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(family);
-    if (m.Valid() || r.Overstrike)
-        r.Font = MakeQFont(family, px, font.Style, r.Overstrike);
-    return cache.emplace(key, std::move(r)).first->second;
+    r.Font = MakeQFont(r.Family, r.PixelSize, font.Style, r.Overstrike);
+    return fonts.emplace(key, std::move(r)).first->second;
+}
+
+// The face with its cell.
+const ResolvedFont& Resolve(const TFont& font)
+{
+    ResolvedFont& r = Face(font);
+    if (!r.HasCell) {
+        const LineMetrics& m = r.Metrics(r.Font);
+        if (m.Valid()) {
+            r.Ascent = Scale(m.Ascent, r.PixelSize, m.Upem);
+            r.Descent = Scale(m.Descent, r.PixelSize, m.Upem);
+        } else {
+            const QFontMetrics qm(MakeQFont(r.Family, r.PixelSize, r.Style));
+            r.Ascent = qm.ascent();
+            r.Descent = qm.descent();
+        }
+        r.HasCell = true;
+    }
+    return r;
 }
 
 bool CanDrawText() { return QGuiApplication::instance() != nullptr; }
@@ -172,7 +221,13 @@ void TFont::SetSize(int points) { FHeight = -MulDiv(points, PixelsPerInch, 72); 
 TFontFace FontFace(const TFont& Font)
 {
     const ResolvedFont& r = Resolve(Font);
-    return {Fonts::ResolveFamily(Font.Name), r.Font.pixelSize(), r.Ascent, r.Descent, r.Overstrike};
+    return {r.Family, r.PixelSize, r.Ascent, r.Descent, r.Overstrike};
+}
+
+TFontEm FontEm(const TFont& Font)
+{
+    const ResolvedFont& r = Face(Font);
+    return {r.Family, r.PixelSize};
 }
 
 // TCanvas ---------------------------------------------------------------------
@@ -395,7 +450,7 @@ int TCanvas::TextWidth(const std::string& text)
 {
     if (!CanDrawText() || text.empty())
         return 0;
-    return QFontMetrics(Resolve(*Font).Font).horizontalAdvance(ToQString(text));
+    return QFontMetrics(Face(*Font).Font).horizontalAdvance(ToQString(text));
 }
 
 int TCanvas::TextHeight(const std::string&)

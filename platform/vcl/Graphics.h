@@ -115,6 +115,13 @@ struct TFontFace {
     bool Overstrike = false;
 };
 TFontFace FontFace(const TFont& Font);
+// The family and em size of FontFace alone: for Height < 0 nothing of the font is loaded
+// to know them.
+struct TFontEm {
+    std::string Family;
+    int PixelSize = 0;
+};
+TFontEm FontEm(const TFont& Font);
 
 class TBitmap;
 
