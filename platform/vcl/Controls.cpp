@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "platform/vcl/Forms.h"
 #include "platform/win32/Windows.h"
@@ -70,6 +71,41 @@ struct TControl::TWidgetRef {
     QPointer<QWidget> Widget;
 };
 
+// Does what controls left for their widgets' showing as the widgets are shown or painted
+// (a grab paints without showing).
+class TControl::TShowWatch : public QObject {
+public:
+    static TShowWatch& Instance()
+    {
+        static TShowWatch* watch = new TShowWatch;  // outlives every control
+        return *watch;
+    }
+    void Watch(TControl* Control)
+    {
+        QWidget* w = Control->Widget();
+        if (w && Controls.emplace(w, Control).second)
+            w->installEventFilter(this);
+    }
+    void Forget(TControl* Control)
+    {
+        if (std::erase_if(Controls, [Control](const auto& e) { return e.second == Control; }) &&
+            Control->Widget())
+            Control->Widget()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Target, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show || Event->type() == QEvent::Paint)
+            if (const auto it = Controls.find(Target); it != Controls.end())
+                it->second->Settle();
+        return false;
+    }
+
+private:
+    std::map<QObject*, TControl*> Controls;
+};
+
 TControl::TControl(TComponent* AOwner, QWidget* Widget)
     : TComponent(AOwner), FWidget(std::make_unique<TWidgetRef>())
 {
@@ -79,6 +115,7 @@ TControl::TControl(TComponent* AOwner, QWidget* Widget)
 
 TControl::~TControl()
 {
+    TShowWatch::Instance().Forget(this);
     SetParent(nullptr);
     delete FWidget->Widget.data();
 }
@@ -121,6 +158,25 @@ void TControl::SetBounds(int Left, int Top, int Width, int Height)
     BoundsChanged();
     if (FParent && FAlign != alNone)
         FParent->Realign();
+}
+
+void TControl::SizeLater()
+{
+    if (!Widget())
+        return;
+    FSizePending = true;
+    TShowWatch::Instance().Watch(this);
+}
+
+void TControl::Settle()
+{
+    TShowWatch::Instance().Forget(this);
+    if (FFontPending)
+        PutFont();
+    if (FSizePending) {
+        FSizePending = false;
+        FitSize();
+    }
 }
 
 void TControl::PlaceWidget()
@@ -188,6 +244,26 @@ void TControl::FontChanged() { ApplyFont(); }
 
 void TControl::ApplyFont()
 {
+    if (!Widget())
+        return;
+    if (Widget()->isVisible()) {
+        PutFont();
+        return;
+    }
+    if (!FFontPending) {
+        // Until it shows, the widget keeps the font it has as its own, so that a new font
+        // of its parent does not reach it either (its own font would keep that off).
+        QFont kept = Widget()->font();
+        kept.setResolveMask(QFont::AllPropertiesResolved);
+        Widget()->setFont(kept);
+        FFontPending = true;
+        TShowWatch::Instance().Watch(this);
+    }
+}
+
+void TControl::PutFont()
+{
+    FFontPending = false;
     if (!Widget())
         return;
     Widget()->setFont(QtFont(FFont));
@@ -383,6 +459,11 @@ private:
         const TRect changed = FOwner->FPicture->TakeChanges();
         if (changed.Left >= changed.Right)
             return;
+        // Hidden, it is painted whole when it shows; what it showed before is of no use.
+        if (!isVisible()) {
+            FShown = QImage();
+            return;
+        }
         const QImage& image = FOwner->FPicture->Image();
         if (FShown.size() != image.size()) {
             FShown = image.copy();
@@ -486,12 +567,39 @@ void TImage::Invalidate()
 
 // ---------------------------------------------------------------------------------------
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox) {}
+// A group box measures its title in its font whenever either changes; while it is
+// hidden, the title waits until it is shown or painted.
+class TGroupBox::TGroupBoxWidget : public QGroupBox {
+public:
+    void SetTitle(const QString& Title)
+    {
+        FTitle = Title;
+        if (isVisible())
+            setTitle(FTitle);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        setTitle(FTitle);
+        QGroupBox::showEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        setTitle(FTitle);
+        QGroupBox::paintEvent(e);
+    }
+
+private:
+    QString FTitle;
+};
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new TGroupBoxWidget) {}
 
 void TGroupBox::CaptionChanged()
 {
     if (Widget())
-        static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(Caption()));
+        static_cast<TGroupBoxWidget*>(Widget())->SetTitle(QString::fromStdString(Caption()));
 }
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {}
@@ -527,13 +635,26 @@ void TLabel::CaptionChanged()
     AdjustSize();
 }
 
+// A label measures nothing when its font changes: the font is put on at once.
 void TLabel::ApplyFont()
 {
-    TControl::ApplyFont();
+    PutFont();
     AdjustSize();
 }
 
+// A hidden label measures its text only once its size is needed: its font may still
+// change (a registration, a new scale) before it shows.
 void TLabel::AdjustSize()
+{
+    if (!FAutoSize || !Widget())
+        return;
+    if (Widget()->isVisible())
+        FitSize();
+    else
+        SizeLater();
+}
+
+void TLabel::FitSize()
 {
     if (!FAutoSize || !Widget())
         return;

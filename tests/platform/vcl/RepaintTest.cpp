@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -202,6 +204,45 @@ TEST_F(RepaintFixture, WhatIsDrawnHiddenShowsWhenShown)
         Page->Canvas()->Brush->Color = clWhite;
         Page->Canvas()->FillRect(Rect(0, 120, 300, 200));
         QCoreApplication::processEvents();
+    }
+}
+
+// Hidden controls put their fonts on, measure their texts and set their titles when they
+// show: what was changed while they were hidden shows with them.
+TEST_F(RepaintFixture, CaptionsFontsAndTextsChangedHiddenShowWhenShown)
+{
+    const TAction hide[] = {
+        {"the group box", [](RepaintFixture& f) { f.Box->Hide(); }},
+        {"the window", [](RepaintFixture& f) { f.Form.Hide(); }},
+    };
+    int round = 0;
+    for (const TAction& a : hide) {
+        SCOPED_TRACE(a.Name);
+        a.Run(*this);
+        QCoreApplication::processEvents();
+        const int height = 14 + 2 * ++round;
+        TFont bold = Font(height + 3);
+        bold.Style = fsBold;
+        Box->SetFont(bold);
+        Box->SetCaption(round == 1 ? "Adjust:" : "Vout");
+        Label->SetFont(Font(height));
+        Label->SetCaption(round == 1 ? "Pulse length" : "Duty Cycle");
+        Edit->SetFont(Font(height));
+        Edit->SetText(round == 1 ? "985.342" : "60.6");
+        QCoreApplication::processEvents();
+        Form.Show();
+        Box->Show();
+        TestSupport::WaitPainted(Form.Widget());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<QGroupBox*>(Box->Widget())->title(),
+                  QString::fromStdString(Box->Caption()));
+        EXPECT_EQ(Edit->Widget()->font().pixelSize(), FontFace(Edit->Font()).PixelSize);
+        EXPECT_EQ(Label->Widget()->font().pixelSize(), FontFace(Label->Font()).PixelSize);
+        const QFontMetrics m(Label->Widget()->font());
+        EXPECT_EQ(Label->Widget()->geometry(),
+                  QRect(Label->Left(), Label->Top(),
+                        m.horizontalAdvance(QString::fromStdString(Label->Caption())), m.height()));
+        EXPECT_EQ(ScreenPixels(Form.Widget()), RenderedPixels(Form.Widget()));
     }
 }
 
