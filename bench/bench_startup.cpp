@@ -1,8 +1,8 @@
-// Process start to main window shown (offscreen), next to a bare Qt window holding one
-// image. Each iteration starts this program again as a child in one of the two roles;
-// the child reports on a pipe once its window is exposed, and the clock stops there.
-// Ambrith's role starts its own child (bench_startup_ambrith), which reports once the
-// program's first frame is painted.
+// Process start to the main window's first painted frame (offscreen), next to a bare Qt
+// window holding one image. Each iteration starts this program again as a child in one
+// of the roles; the child reports on a pipe once its window has handled its first paint
+// event, and the clock stops there. Ambrith's role starts its own child
+// (bench_startup_ambrith), which reports once the program's first frame is painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,11 +23,26 @@ namespace {
 
 std::string gSelf;
 
+// Returns once the window has handled its first paint event: the first paint of the
+// window or of a widget in it (a window covered by opaque children gets none of its own),
+// after the pass that paints and flushes them all.
 void WaitExposed(QWidget* w)
 {
-    while (!w->windowHandle() || !w->windowHandle()->isExposed())
+    struct TFirstPaint : QObject {
+        QWidget* Window = nullptr;
+        bool Seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType())
+                Seen = Seen || static_cast<QWidget*>(o)->window() == Window;
+            return false;
+        }
+    } paint;
+    paint.Window = w;
+    QCoreApplication::instance()->installEventFilter(&paint);
+    while (!paint.Seen)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&paint);
 }
 
 void Report(int fd)

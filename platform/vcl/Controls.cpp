@@ -14,11 +14,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <cstring>
+#include <map>
 
 #include "platform/vcl/Forms.h"
 #include "platform/win32/Windows.h"
@@ -28,7 +28,7 @@ namespace {
 // The Qt font a control shows a class-library font with: the canvas's family and em size.
 QFont QtFont(const TFont& Font)
 {
-    const TFontFace face = FontFace(Font);
+    const TFontEm face = FontEm(Font);
     QFont f(QString::fromStdString(face.Family));
     f.setPixelSize(face.PixelSize);
     f.setBold(Font.Style & fsBold);
@@ -36,60 +36,6 @@ QFont QtFont(const TFont& Font)
     f.setUnderline(Font.Style & fsUnderline);
     f.setStrikeOut(Font.Style & fsStrikeOut);
     return f;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------
-// Repainting of images after every event: drawing goes to the bitmaps, and whatever an
-// event handler drew is shown once the event is done.
-
-namespace {
-
-std::set<QWidget*>& ImageWidgets()
-{
-    static std::set<QWidget*> widgets;
-    return widgets;
-}
-
-bool gRepaintQueued = false;
-
-void QueueRepaint()
-{
-    if (gRepaintQueued || !QCoreApplication::instance())
-        return;
-    gRepaintQueued = true;
-    QTimer::singleShot(0, [] {
-        gRepaintQueued = false;
-        for (QWidget* w : ImageWidgets())
-            w->update();
-    });
-}
-
-class TRepaintFilter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Show: QueueRepaint(); break;
-        default: break;
-        }
-        return false;
-    }
-};
-
-void InstallRepaintFilter()
-{
-    static TRepaintFilter* filter = nullptr;
-    if (!filter && QCoreApplication::instance()) {
-        filter = new TRepaintFilter;
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton)
@@ -125,16 +71,51 @@ struct TControl::TWidgetRef {
     QPointer<QWidget> Widget;
 };
 
+// Does what controls left for their widgets' showing as the widgets are shown or painted
+// (a grab paints without showing).
+class TControl::TShowWatch : public QObject {
+public:
+    static TShowWatch& Instance()
+    {
+        static TShowWatch* watch = new TShowWatch;  // outlives every control
+        return *watch;
+    }
+    void Watch(TControl* Control)
+    {
+        QWidget* w = Control->Widget();
+        if (w && Controls.emplace(w, Control).second)
+            w->installEventFilter(this);
+    }
+    void Forget(TControl* Control)
+    {
+        if (std::erase_if(Controls, [Control](const auto& e) { return e.second == Control; }) &&
+            Control->Widget())
+            Control->Widget()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Target, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show || Event->type() == QEvent::Paint)
+            if (const auto it = Controls.find(Target); it != Controls.end())
+                it->second->Settle();
+        return false;
+    }
+
+private:
+    std::map<QObject*, TControl*> Controls;
+};
+
 TControl::TControl(TComponent* AOwner, QWidget* Widget)
     : TComponent(AOwner), FWidget(std::make_unique<TWidgetRef>())
 {
     FWidget->Widget = Widget;
     FFont.Name = "Technical";
-    InstallRepaintFilter();
 }
 
 TControl::~TControl()
 {
+    TShowWatch::Instance().Forget(this);
     SetParent(nullptr);
     delete FWidget->Widget.data();
 }
@@ -177,6 +158,25 @@ void TControl::SetBounds(int Left, int Top, int Width, int Height)
     BoundsChanged();
     if (FParent && FAlign != alNone)
         FParent->Realign();
+}
+
+void TControl::SizeLater()
+{
+    if (!Widget())
+        return;
+    FSizePending = true;
+    TShowWatch::Instance().Watch(this);
+}
+
+void TControl::Settle()
+{
+    TShowWatch::Instance().Forget(this);
+    if (FFontPending)
+        PutFont();
+    if (FSizePending) {
+        FSizePending = false;
+        FitSize();
+    }
 }
 
 void TControl::PlaceWidget()
@@ -244,6 +244,26 @@ void TControl::FontChanged() { ApplyFont(); }
 
 void TControl::ApplyFont()
 {
+    if (!Widget())
+        return;
+    if (Widget()->isVisible()) {
+        PutFont();
+        return;
+    }
+    if (!FFontPending) {
+        // Until it shows, the widget keeps the font it has as its own, so that a new font
+        // of its parent does not reach it either (its own font would keep that off).
+        QFont kept = Widget()->font();
+        kept.setResolveMask(QFont::AllPropertiesResolved);
+        Widget()->setFont(kept);
+        FFontPending = true;
+        TShowWatch::Instance().Watch(this);
+    }
+}
+
+void TControl::PutFont()
+{
+    FFontPending = false;
     if (!Widget())
         return;
     Widget()->setFont(QtFont(FFont));
@@ -355,6 +375,10 @@ void TWinControl::TabChain(std::vector<TControl*>& Chain)
 
 // ---------------------------------------------------------------------------------------
 
+// Shows the owner's bitmap. A change of the bitmap queues a look at the area it marked:
+// where the pixels differ from those of the last look (kept in FShown), the image is
+// repainted. Once those repaints are done, the screen shows FShown wherever the image is
+// not covered.
 class TImage::TImageWidget : public QWidget {
 public:
     explicit TImageWidget(TImage* owner) : FOwner(owner)
@@ -362,23 +386,41 @@ public:
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        ImageWidgets().insert(this);
     }
-    ~TImageWidget() override { ImageWidgets().erase(this); }
     void Detach() { FOwner = nullptr; }
+    // The bitmap was drawn on: looked at once the current event is done, and repainted in
+    // the same pass of the event loop. The window's own request for the repaint, which
+    // update() posts, would only be handled in the next pass; this one follows the look.
+    void BitmapChanged()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         if (!FOwner)
             return;
+        // Painted before the queued look (on an expose, or into a grab): the look comes
+        // first, so that FShown stays what the screen shows.
+        ShowChanges();
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
         const QImage& image = FOwner->FPicture->Image();
-        if (FOwner->FStretch)
+        if (FOwner->FStretch) {
+            p.fillRect(rect(), Qt::white);
             p.drawImage(rect(), image);
-        else
-            p.drawImage(0, 0, image);
+            return;
+        }
+        for (const QRect& r : e->region()) {
+            const QRect inside = r & image.rect();
+            if (inside != r)
+                p.fillRect(r, Qt::white);
+            if (!inside.isEmpty())
+                p.drawImage(inside.topLeft(), image, inside);
+        }
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -386,7 +428,6 @@ protected:
             FOwner->OnMouseDown(FOwner, ButtonOf(e->button()),
                                 ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
                                 e->position().toPoint().y());
-        QueueRepaint();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -398,7 +439,6 @@ protected:
                               pt.x(), pt.y());
         if (FOwner && FOwner->OnClick && e->button() == Qt::LeftButton && rect().contains(pt))
             FOwner->OnClick(FOwner);
-        QueueRepaint();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
@@ -408,12 +448,94 @@ protected:
     }
 
 private:
+    // Tiles of the comparison: a repaint covers the tiles with a changed pixel.
+    static constexpr int TileWidth = 32;
+    static constexpr int TileHeight = 16;
+
+    void ShowChanges()
+    {
+        if (!FOwner)
+            return;
+        const TRect changed = FOwner->FPicture->TakeChanges();
+        if (changed.Left >= changed.Right)
+            return;
+        // Hidden, it is painted whole when it shows; what it showed before is of no use.
+        if (!isVisible()) {
+            FShown = QImage();
+            return;
+        }
+        const QImage& image = FOwner->FPicture->Image();
+        if (FShown.size() != image.size()) {
+            FShown = image.copy();
+            update();
+            return;
+        }
+        const QRegion region = Differences(
+            image, FShown,
+            QRect(changed.Left, changed.Top, changed.Width(), changed.Height()) & image.rect());
+        if (region.isEmpty())
+            return;
+        // Copied at once: where opaque controls cover the image, it is not painted now,
+        // but it will be once they go.
+        for (const QRect& r : region) {
+            const size_t offset = static_cast<size_t>(r.left()) * sizeof(QRgb);
+            const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(FShown.scanLine(y) + offset, image.constScanLine(y) + offset, bytes);
+        }
+        if (FOwner->FStretch)
+            update();
+        else
+            update(region);
+    }
+
+    // Whether Now and Before differ in the columns l..r and rows t..b (inclusive).
+    static bool Differs(const QImage& now, const QImage& before, int l, int t, int r, int b)
+    {
+        const size_t offset = static_cast<size_t>(l) * sizeof(QRgb);
+        const size_t bytes = static_cast<size_t>(r - l + 1) * sizeof(QRgb);
+        for (int y = t; y <= b; ++y)
+            if (std::memcmp(now.constScanLine(y) + offset, before.constScanLine(y) + offset,
+                            bytes) != 0)
+                return true;
+        return false;
+    }
+
+    // The tiles of Area in which Now and Before (of one size) differ, the neighbours in a
+    // row of tiles joined.
+    static QRegion Differences(const QImage& now, const QImage& before, const QRect& area)
+    {
+        QRegion region;
+        for (int top = area.top(); top <= area.bottom(); top += TileHeight) {
+            const int bottom = std::min(top + TileHeight - 1, area.bottom());
+            int run = -1;  // left edge of the changed tiles so far in this row
+            for (int left = area.left(); left <= area.right(); left += TileWidth) {
+                const int right = std::min(left + TileWidth - 1, area.right());
+                if (Differs(now, before, left, top, right, bottom)) {
+                    if (run < 0)
+                        run = left;
+                } else if (run >= 0) {
+                    region += QRect(QPoint(run, top), QPoint(left - 1, bottom));
+                    run = -1;
+                }
+            }
+            if (run >= 0)
+                region += QRect(QPoint(run, top), QPoint(area.right(), bottom));
+        }
+        return region;
+    }
+
     TImage* FOwner;
+    QImage FShown;
 };
 
 TImage::TImage(TComponent* AOwner)
     : TControl(AOwner, new TImageWidget(this)), FPicture(std::make_unique<TBitmap>())
 {
+    FPicture->OnChange = [this] {
+        if (auto* w = static_cast<TImageWidget*>(Widget()))
+            w->BitmapChanged();
+    };
 }
 
 TImage::~TImage()
@@ -422,11 +544,7 @@ TImage::~TImage()
         w->Detach();
 }
 
-TCanvas* TImage::Canvas()
-{
-    Invalidate();
-    return FPicture->Canvas();
-}
+TCanvas* TImage::Canvas() { return FPicture->Canvas(); }
 
 void TImage::SetStretch(bool Value)
 {
@@ -439,7 +557,6 @@ void TImage::SetBounds(int Left, int Top, int Width, int Height)
     TControl::SetBounds(Left, Top, Width, Height);
     if (!FStretch && (FPicture->Width() != this->Width() || FPicture->Height() != this->Height()))
         FPicture->SetSize(this->Width(), this->Height());
-    Invalidate();
 }
 
 void TImage::Invalidate()
@@ -450,12 +567,39 @@ void TImage::Invalidate()
 
 // ---------------------------------------------------------------------------------------
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox) {}
+// A group box measures its title in its font whenever either changes; while it is
+// hidden, the title waits until it is shown or painted.
+class TGroupBox::TGroupBoxWidget : public QGroupBox {
+public:
+    void SetTitle(const QString& Title)
+    {
+        FTitle = Title;
+        if (isVisible())
+            setTitle(FTitle);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        setTitle(FTitle);
+        QGroupBox::showEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        setTitle(FTitle);
+        QGroupBox::paintEvent(e);
+    }
+
+private:
+    QString FTitle;
+};
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new TGroupBoxWidget) {}
 
 void TGroupBox::CaptionChanged()
 {
     if (Widget())
-        static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(Caption()));
+        static_cast<TGroupBoxWidget*>(Widget())->SetTitle(QString::fromStdString(Caption()));
 }
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {}
@@ -491,13 +635,26 @@ void TLabel::CaptionChanged()
     AdjustSize();
 }
 
+// A label measures nothing when its font changes: the font is put on at once.
 void TLabel::ApplyFont()
 {
-    TControl::ApplyFont();
+    PutFont();
     AdjustSize();
 }
 
+// A hidden label measures its text only once its size is needed: its font may still
+// change (a registration, a new scale) before it shows.
 void TLabel::AdjustSize()
+{
+    if (!FAutoSize || !Widget())
+        return;
+    if (Widget()->isVisible())
+        FitSize();
+    else
+        SizeLater();
+}
+
+void TLabel::FitSize()
 {
     if (!FAutoSize || !Widget())
         return;
@@ -567,7 +724,36 @@ protected:
         }
     }
 
+    // What a key can change: the text, the cursor and the selection.
+    struct TFieldState {
+        QString Text;
+        int Cursor, SelectionStart, SelectionLength;
+        bool operator==(const TFieldState&) const = default;
+    };
+    TFieldState State() const
+    {
+        return {text(), cursorPosition(), selectionStart(),
+                static_cast<int>(selectedText().size())};
+    }
+
     void keyPressEvent(QKeyEvent* e) override
+    {
+        const TFieldState before = State();
+        Press(e);
+        FPressChanged = State() != before;
+    }
+
+    // The field restarts its cursor's blinking when a key is released, repainting itself;
+    // after a key that changed nothing (Shift, a refused character), nothing is repainted.
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (FPressChanged)
+            QLineEdit::keyReleaseEvent(e);
+        else
+            e->ignore();
+    }
+
+    void Press(QKeyEvent* e)
     {
         char key = 0;
         if (ControlCharacter(e, key)) {
@@ -614,6 +800,7 @@ protected:
 
 private:
     TEdit* FOwner;
+    bool FPressChanged = true;
 };
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new TEditWidget(this))

@@ -54,16 +54,20 @@ public:
 
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
+    int Width() const { return Settled().FWidth; }
+    int Height() const { return Settled().FHeight; }
     void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
     void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
     virtual void SetBounds(int Left, int Top, int Width, int Height);
-    TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
-    int ClientWidth() const { return FWidth; }
-    int ClientHeight() const { return FHeight; }
+    TRect BoundsRect() const
+    {
+        Settled();
+        return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight);
+    }
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
@@ -101,12 +105,31 @@ protected:
     TControl(TComponent* AOwner, QWidget* Widget);
     virtual void CaptionChanged() {}
     virtual void ColorChanged();
+    // Puts the font on the widget: at once if the widget shows, else when it is shown or
+    // painted, so that nothing is measured in a font that may change again unseen.
     virtual void ApplyFont();
+    // Puts the font on the widget now.
+    void PutFont();
     virtual void BoundsChanged() {}
     void PlaceWidget();
+    // A size that depends on text measured in the control's font (an auto-sized label's)
+    // is worked out when the control's size is read, or its widget shown or painted:
+    // SizeLater asks for that, FitSize does it.
+    void SizeLater();
+    virtual void FitSize() {}
 
 private:
     friend class TWinControl;
+    class TShowWatch;
+    const TControl& Settled() const
+    {
+        if (FSizePending)
+            const_cast<TControl*>(this)->Settle();
+        return *this;
+    }
+    void Settle();  // the font and size left for the widget's showing
+    bool FFontPending = false;
+    bool FSizePending = false;
     struct TWidgetRef;
     std::unique_ptr<TWidgetRef> FWidget;
     TWinControl* FParent = nullptr;
@@ -145,16 +168,18 @@ private:
 
 // An image that keeps its own bitmap and shows it. Unstretched, the bitmap follows the
 // image's size (new pixels white); stretched, it keeps its own size and is drawn scaled.
+// Whatever is drawn on the bitmap, through this canvas or another holder of the bitmap,
+// shows once the current event is done; only the pixels that changed are repainted.
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
     TBitmap* Picture() { return FPicture.get(); }
-    // The bitmap's canvas; the image is repainted after the current event.
     TCanvas* Canvas();
     bool Stretch() const { return FStretch; }
     void SetStretch(bool Value);
     void SetBounds(int Left, int Top, int Width, int Height) override;
+    // Repaints the whole image.
     void Invalidate();
 
     TMouseEvent OnMouseDown;
@@ -174,6 +199,9 @@ public:
 
 protected:
     void CaptionChanged() override;
+
+private:
+    class TGroupBoxWidget;
 };
 
 class TPanel : public TWinControl {
@@ -195,6 +223,8 @@ protected:
     void CaptionChanged() override;
     void ApplyFont() override;
     void ColorChanged() override {}
+
+    void FitSize() override;
 
 private:
     void AdjustSize();

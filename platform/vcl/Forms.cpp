@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
-#include <QShowEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,12 +59,6 @@ protected:
         QPainter p(this);
         p.setPen(QPen(Qt::black, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    void showEvent(QShowEvent* e) override
-    {
-        QWidget::showEvent(e);
-        if (FOwner && !e->spontaneous())
-            FOwner->DoShow();
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -275,8 +268,13 @@ void TForm::SetVisible(bool Value)
             previous = w;
         }
     }
-    if (Widget())
-        Widget()->setVisible(Value);
+    if (!Widget())
+        return;
+    // OnShow runs before the window and its controls show, so that what it hides or
+    // changes is never shown as it was.
+    if (Value && !Widget()->isVisible())
+        DoShow();
+    Widget()->setVisible(Value);
 }
 
 bool TForm::CloseQuery()

@@ -23,8 +23,8 @@ struct TCreateParams {
 // A top-level window. Its client area is the control's size; Left and Top are its
 // position on the screen. OnCreate runs when the window class calls DoCreate (at the end
 // of its constructor), OnDestroy when it calls DoDestroy (first in its destructor),
-// OnShow every time it becomes visible, OnCloseQuery whenever the form is asked to close
-// (by Close, or by the close box of its title bar).
+// OnShow every time it is made visible (just before its window shows), OnCloseQuery
+// whenever the form is asked to close (by Close, or by the close box of its title bar).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -35,13 +36,6 @@ std::string Hex(TColor c)
 }
 
 // Fonts -----------------------------------------------------------------------
-
-struct ResolvedFont {
-    QFont Font;
-    int Ascent = 0;
-    int Descent = 0;
-    bool Overstrike = false;  // simulated bold: drawn twice, one pixel apart
-};
 
 bool HasBoldFace(const std::string& family)
 {
@@ -111,46 +105,102 @@ LineMetrics ReadLineMetrics(const QFont& font)
 // a * b / c rounded half up, all positive.
 int Scale(int64_t a, int64_t b, int64_t c) { return static_cast<int>((2 * a * b + c) / (2 * c)); }
 
+// The caches below hold what the registered fonts give; a registration empties them.
+template <class Map>
+Map& ForThisGeneration(Map& cache, unsigned& generation)
+{
+    if (generation != Fonts::Generation()) {
+        cache.clear();
+        generation = Fonts::Generation();
+    }
+    return cache;
+}
+
+// The line metrics of a face (a family's regular, bold or italic face), read once from a
+// font of that face: they are the face's, whatever the size.
+const LineMetrics& FaceMetrics(const std::string& family, bool boldFace, bool italic,
+                               const QFont& sample)
+{
+    using Key = std::tuple<std::string, bool, bool>;
+    static std::map<Key, LineMetrics> cache;
+    static unsigned generation = ~0u;
+    auto& faces = ForThisGeneration(cache, generation);
+    const Key key{family, boldFace, italic};
+    if (auto it = faces.find(key); it != faces.end())
+        return it->second;
+    return faces.emplace(key, ReadLineMetrics(sample)).first->second;
+}
+
+// The face a font is drawn with. The cell (Ascent, Descent) is worked out on first use,
+// as it needs the font loaded; the em size only does for Height > 0.
+struct ResolvedFont {
+    std::string Family;
+    TFontStyles Style = 0;
+    int PixelSize = 0;
+    QFont Font;
+    bool Overstrike = false;  // simulated bold: drawn twice, one pixel apart
+    bool HasCell = false;
+    int Ascent = 0;
+    int Descent = 0;
+
+    const LineMetrics& Metrics(const QFont& sample) const
+    {
+        return FaceMetrics(Family, (Style & fsBold) && !Overstrike, (Style & fsItalic) != 0,
+                           sample);
+    }
+};
+
 // The cell as the class library measures it, from the font's line metrics.
 // Height < 0: em size -Height; ascent and descent are the metrics scaled to it, rounded.
 // Height > 0: the cell is Height pixels, split in the metrics' proportion; the em
 // size is the one that gives that cell, rounded. Height 0: the default 8 points.
 // Fonts without those metrics use Qt's at an em size of |Height|.
-const ResolvedFont& Resolve(const TFont& font)
+ResolvedFont& Face(const TFont& font)
 {
     using Key = std::tuple<std::string, int, TFontStyles>;
     static std::map<Key, ResolvedFont> cache;
     static unsigned generation = ~0u;
-    if (generation != Fonts::Generation()) {
-        cache.clear();
-        generation = Fonts::Generation();
-    }
+    auto& fonts = ForThisGeneration(cache, generation);
     const Key key{font.Name, font.Height(), font.Style};
-    if (auto it = cache.find(key); it != cache.end())
+    if (auto it = fonts.find(key); it != fonts.end())
         return it->second;
 
-    const std::string family = Fonts::ResolveFamily(font.Name);
-    const int h = font.Height() == 0 ? -11 : font.Height();
-    const LineMetrics m = ReadLineMetrics(MakeQFont(family, 64, font.Style));
     ResolvedFont r;
-    int px = std::abs(h);
-    if (!m.Valid()) {
-        r.Font = MakeQFont(family, px, font.Style);
-        const QFontMetrics qm(r.Font);
-        r.Ascent = qm.ascent();
-        r.Descent = qm.descent();
-    } else if (h < 0) {
-        r.Ascent = Scale(m.Ascent, px, m.Upem);
-        r.Descent = Scale(m.Descent, px, m.Upem);
-    } else {
-        px = std::max(1, Scale(h, m.Upem, m.Ascent + m.Descent));
-        r.Ascent = Scale(h, m.Ascent, m.Ascent + m.Descent);
-        r.Descent = h - r.Ascent;
+    r.Family = Fonts::ResolveFamily(font.Name);
+    r.Style = font.Style;
+    r.Overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(r.Family);
+    const int h = font.Height() == 0 ? -11 : font.Height();
+    r.PixelSize = std::abs(h);
+    if (h > 0) {
+        const LineMetrics& m = r.Metrics(MakeQFont(r.Family, h, font.Style, r.Overstrike));
+        if (m.Valid()) {
+            r.PixelSize = std::max(1, Scale(h, m.Upem, m.Ascent + m.Descent));
+            r.Ascent = Scale(h, m.Ascent, m.Ascent + m.Descent);
+            r.Descent = h - r.Ascent;
+            r.HasCell = true;
+        }
     }
-    r.Overstrike = (font.Style & fsBold) != 0 && !HasBoldFace(family);
-    if (m.Valid() || r.Overstrike)
-        r.Font = MakeQFont(family, px, font.Style, r.Overstrike);
-    return cache.emplace(key, std::move(r)).first->second;
+    r.Font = MakeQFont(r.Family, r.PixelSize, font.Style, r.Overstrike);
+    return fonts.emplace(key, std::move(r)).first->second;
+}
+
+// The face with its cell.
+const ResolvedFont& Resolve(const TFont& font)
+{
+    ResolvedFont& r = Face(font);
+    if (!r.HasCell) {
+        const LineMetrics& m = r.Metrics(r.Font);
+        if (m.Valid()) {
+            r.Ascent = Scale(m.Ascent, r.PixelSize, m.Upem);
+            r.Descent = Scale(m.Descent, r.PixelSize, m.Upem);
+        } else {
+            const QFontMetrics qm(MakeQFont(r.Family, r.PixelSize, r.Style));
+            r.Ascent = qm.ascent();
+            r.Descent = qm.descent();
+        }
+        r.HasCell = true;
+    }
+    return r;
 }
 
 bool CanDrawText() { return QGuiApplication::instance() != nullptr; }
@@ -171,7 +221,13 @@ void TFont::SetSize(int points) { FHeight = -MulDiv(points, PixelsPerInch, 72); 
 TFontFace FontFace(const TFont& Font)
 {
     const ResolvedFont& r = Resolve(Font);
-    return {Fonts::ResolveFamily(Font.Name), r.Font.pixelSize(), r.Ascent, r.Descent, r.Overstrike};
+    return {r.Family, r.PixelSize, r.Ascent, r.Descent, r.Overstrike};
+}
+
+TFontEm FontEm(const TFont& Font)
+{
+    const ResolvedFont& r = Face(Font);
+    return {r.Family, r.PixelSize};
 }
 
 // TCanvas ---------------------------------------------------------------------
@@ -235,6 +291,39 @@ Raster::Surface SurfaceOf(TBitmap* target)
 
 Raster::Pen PenOf(const TPen& p) { return Raster::Pen{ToRgb(p.Color), p.Width}; }
 
+// The box of the points, widened by the reach of the pen's squares: what a path through
+// them, or a shape with two of them as corners, may paint.
+struct Bounds {
+    int64_t Left = INT64_MAX, Top = INT64_MAX, Right = INT64_MIN, Bottom = INT64_MIN;
+};
+
+Bounds PenBounds(std::span<const TPoint> points, const TPen& pen)
+{
+    Bounds b;
+    for (const TPoint& p : points) {
+        b.Left = std::min<int64_t>(b.Left, p.X);
+        b.Top = std::min<int64_t>(b.Top, p.Y);
+        b.Right = std::max<int64_t>(b.Right, p.X);
+        b.Bottom = std::max<int64_t>(b.Bottom, p.Y);
+    }
+    const int64_t reach = std::max(1, pen.Width);
+    return {b.Left - reach, b.Top - reach, b.Right + 1 + reach, b.Bottom + 1 + reach};
+}
+
+// Marks what of the box lies on the target as changed.
+void Touch(TBitmap* target, const Bounds& b)
+{
+    if (!target)
+        return;
+    const int64_t l = std::max<int64_t>(b.Left, 0);
+    const int64_t t = std::max<int64_t>(b.Top, 0);
+    const int64_t r = std::min<int64_t>(b.Right, target->Width());
+    const int64_t bottom = std::min<int64_t>(b.Bottom, target->Height());
+    if (l < r && t < bottom)
+        target->Changed(Rect(static_cast<int32_t>(l), static_cast<int32_t>(t),
+                             static_cast<int32_t>(r), static_cast<int32_t>(bottom)));
+}
+
 }  // namespace
 
 void TCanvas::MoveTo(int x, int y)
@@ -250,6 +339,8 @@ void TCanvas::LineTo(int x, int y)
         Record("LineTo" + Numbers({x, y}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Line(surface, PenOf(*Pen), FPenPos.X, FPenPos.Y, x, y);
+    const TPoint ends[] = {FPenPos, Point(x, y)};
+    Touch(FTarget, PenBounds(ends, *Pen));
     FPenPos = Point(x, y);
 }
 
@@ -261,6 +352,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Rectangle(surface, PenOf(*Pen), ToRgb(Brush->Color),
                       Raster::Box::Corners(x1, y1, x2, y2));
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -271,6 +364,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Ellipse(surface, PenOf(*Pen), ToRgb(Brush->Color),
                     Raster::Box::Corners(x1, y1, x2, y2));
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -279,6 +374,7 @@ void TCanvas::FillRect(const TRect& r)
         Record("FillRect" + Numbers({r.Left, r.Top, r.Right, r.Bottom}) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Fill(r.Left, r.Top, r.Right, r.Bottom, ToRgb(Brush->Color));
+    Touch(FTarget, {r.Left, r.Top, r.Right, r.Bottom});
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -287,6 +383,8 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         Record("Arc" + Numbers({x1, y1, x2, y2, x3, y3, x4, y4}) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Arc(surface, PenOf(*Pen), Raster::Box::Corners(x1, y1, x2, y2), x3, y3, x4, y4);
+    const TPoint corners[] = {Point(x1, y1), Point(x2, y2)};
+    Touch(FTarget, PenBounds(corners, *Pen));
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points)
@@ -295,6 +393,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
         Record("Polygon" + Points(points) + " " + PenText(*Pen) + " " + BrushText(*Brush));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polygon(surface, PenOf(*Pen), ToRgb(Brush->Color), points);
+    Touch(FTarget, PenBounds(points, *Pen));
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points)
@@ -303,6 +402,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         Record("Polyline" + Points(points) + " " + PenText(*Pen));
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::Polyline(surface, PenOf(*Pen), points);
+    Touch(FTarget, PenBounds(points, *Pen));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
@@ -340,6 +440,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
             painter.drawText(QPoint(x, y + f.Ascent), ToQString(text));
             if (f.Overstrike)
                 painter.drawText(QPoint(x + 1, y + f.Ascent), ToQString(text));
+            Touch(FTarget, {x - slack, y - slack, right + slack, bottom + slack});
         }
     }
     FPenPos = Point(static_cast<int32_t>(int64_t{x} + w), y);
@@ -349,7 +450,7 @@ int TCanvas::TextWidth(const std::string& text)
 {
     if (!CanDrawText() || text.empty())
         return 0;
-    return QFontMetrics(Resolve(*Font).Font).horizontalAdvance(ToQString(text));
+    return QFontMetrics(Face(*Font).Font).horizontalAdvance(ToQString(text));
 }
 
 int TCanvas::TextHeight(const std::string&)
@@ -370,6 +471,7 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source)
     Raster::Surface surface = SurfaceOf(FTarget);
     Raster::StretchBlit(surface, dest.Left, dest.Top, dest.Right, dest.Bottom,
                         ReadSurfaceOf(source.Image()));
+    Touch(FTarget, {dest.Left, dest.Top, dest.Right, dest.Bottom});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source)
@@ -397,6 +499,7 @@ void TCanvas::SetPixel(int x, int y, TColor c)
         Record("SetPixel" + Numbers({x, y}) + " " + Hex(c));
     Raster::Surface surface = SurfaceOf(FTarget);
     surface.Plot(x, y, ToRgb(c));
+    Touch(FTarget, {x, y, int64_t{x} + 1, int64_t{y} + 1});
 }
 
 // TBitmap ---------------------------------------------------------------------
@@ -416,23 +519,43 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == Width() && height == Height())
         return;
-    if (width == 0 || height == 0) {
-        *FImage = QImage();
-        return;
-    }
-    QImage next(width, height, QImage::Format_RGB32);
-    next.fill(qRgb(255, 255, 255));
-    const int w = std::min(width, Width());
-    const int h = std::min(height, Height());
-    for (int y = 0; y < h; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
-        std::copy(from, from + w, reinterpret_cast<QRgb*>(next.scanLine(y)));
+    const TRect extent = Rect(0, 0, std::max(width, Width()), std::max(height, Height()));
+    QImage next;
+    if (width > 0 && height > 0) {
+        next = QImage(width, height, QImage::Format_RGB32);
+        next.fill(qRgb(255, 255, 255));
+        const int w = std::min(width, Width());
+        const int h = std::min(height, Height());
+        for (int y = 0; y < h; ++y) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
+            std::copy(from, from + w, reinterpret_cast<QRgb*>(next.scanLine(y)));
+        }
     }
     *FImage = std::move(next);
+    Changed(extent);
 }
 
 QImage& TBitmap::Image() { return *FImage; }
 const QImage& TBitmap::Image() const { return *FImage; }
+
+void TBitmap::Changed(const TRect& Area)
+{
+    if (Area.Left >= Area.Right || Area.Top >= Area.Bottom)
+        return;
+    const bool first = FChanged.Left >= FChanged.Right;
+    if (first) {
+        FChanged = Area;
+    } else {
+        FChanged.Left = std::min(FChanged.Left, Area.Left);
+        FChanged.Top = std::min(FChanged.Top, Area.Top);
+        FChanged.Right = std::max(FChanged.Right, Area.Right);
+        FChanged.Bottom = std::max(FChanged.Bottom, Area.Bottom);
+    }
+    if (first && OnChange)
+        OnChange();
+}
+
+TRect TBitmap::TakeChanges() { return std::exchange(FChanged, TRect{}); }
 
 bool TBitmap::SaveToPng(const std::string& path) const
 {

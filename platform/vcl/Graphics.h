@@ -32,6 +32,7 @@
 // e.g. "LineTo 30 20 pen=#000000/1", "TextOut 5 6 \"R1\" font=Technical/-15 color=#000000
 // brush=#ffffff". Measuring (TextWidth, TextHeight) and reading pixels are not recorded.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,13 @@ struct TFontFace {
     bool Overstrike = false;
 };
 TFontFace FontFace(const TFont& Font);
+// The family and em size of FontFace alone: for Height < 0 nothing of the font is loaded
+// to know them.
+struct TFontEm {
+    std::string Family;
+    int PixelSize = 0;
+};
+TFontEm FontEm(const TFont& Font);
 
 class TBitmap;
 
@@ -177,12 +185,22 @@ public:
     void SetSize(int width, int height);
     TCanvas* Canvas() { return FCanvas.get(); }
 
-    // For the platform layer (presenting, saving): the pixels as a Qt image.
+    // For the platform layer (presenting, saving): the pixels as a Qt image. What is
+    // written through it is not marked as changed.
     QImage& Image();
     const QImage& Image() const;
     bool SaveToPng(const std::string& path) const;
 
+    // The area changed since the last TakeChanges: every canvas call marks the box it may
+    // have drawn in, clipped to the bitmap; a new size marks the old and the new extent.
+    // OnChange runs at the first change after a TakeChanges (or after creation).
+    std::function<void()> OnChange;
+    void Changed(const TRect& Area);
+    // The changed area (empty when nothing changed), which starts anew.
+    TRect TakeChanges();
+
 private:
     std::unique_ptr<QImage> FImage;
     std::unique_ptr<TCanvas> FCanvas;
+    TRect FChanged;
 };

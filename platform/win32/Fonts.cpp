@@ -36,6 +36,23 @@ std::multimap<std::string, int>& Registered()
 
 unsigned gGeneration = 0;
 
+// The installed families by their names in lower case, as the font database lists them
+// (the first of those that differ only in case), read once for each generation.
+const std::multimap<std::string, std::string>& FamiliesByName()
+{
+    static std::multimap<std::string, std::string> families;
+    static unsigned generation = ~0u;
+    if (generation != gGeneration) {
+        families.clear();
+        for (const QString& f : QFontDatabase::families()) {
+            std::string s = f.toStdString();
+            families.emplace(Lower(s), std::move(s));
+        }
+        generation = gGeneration;
+    }
+    return families;
+}
+
 }  // namespace
 
 bool RegisterFontFile(const std::string& path)
@@ -64,8 +81,8 @@ bool UnregisterFontFile(const std::string& path)
 std::vector<std::string> InstalledFamilies()
 {
     std::vector<std::string> out;
-    for (const QString& f : QFontDatabase::families())
-        out.push_back(f.toStdString());
+    for (const auto& [key, family] : FamiliesByName())
+        out.push_back(family);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -75,13 +92,10 @@ std::string FindFamily(const std::string& name)
 {
     if (name.empty())
         return {};
+    const auto& families = FamiliesByName();
     const std::string key = Lower(name);
-    for (const QString& f : QFontDatabase::families()) {
-        std::string s = f.toStdString();
-        if (Lower(s) == key)
-            return s;
-    }
-    return {};
+    const auto it = families.lower_bound(key);
+    return it == families.end() || it->first != key ? std::string() : it->second;
 }
 
 bool IsFamilyInstalled(const std::string& name) { return !FindFamily(name).empty(); }

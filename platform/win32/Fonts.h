@@ -16,6 +16,8 @@ bool RegisterFontFile(const std::string& path);
 // Takes back one registration of the file. True when there was one.
 bool UnregisterFontFile(const std::string& path);
 
+// The families are read from the font database once after each registration change;
+// fonts that reach the database by other means are not seen.
 // All families installed for the process (system and registered), sorted.
 std::vector<std::string> InstalledFamilies();
 // The installed family whose name matches without regard to case, or "".

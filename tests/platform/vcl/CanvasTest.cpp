@@ -1,6 +1,9 @@
 // Pixel rules of the canvas: lines, boxes, fills, arcs, polygons, attributes, bitmaps.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -407,6 +410,122 @@ TEST_F(CanvasTest, RecorderWritesOneLineForADrawnBitmap)
     C.SetRecorder(nullptr);
     C.Draw(0, 0, src);
     EXPECT_EQ(log, (std::vector<std::string>{"Draw 4 5 3x2", "StretchDraw 1 2 7 8 3x2"}));
+}
+
+// Every pixel a drawing call changes lies in the area it marks, and the first mark after
+// the area was taken tells the bitmap's owner (whoever shows it repaints from the area).
+TEST(ChangedAreaTest, CoversEveryPixelADrawingCallChanges)
+{
+    TBitmap small(3, 2);
+    small.Canvas()->SetPixel(0, 0, clRed);
+    small.Canvas()->SetPixel(2, 1, clBlue);
+    struct Case {
+        const char* Name;
+        std::function<void(TCanvas&)> Draw;
+    };
+    const Case cases[] = {
+        {"wide line",
+         [](TCanvas& c) {
+             c.Pen->Width = 5;
+             c.MoveTo(50, 3);
+             c.LineTo(8, 30);
+         }},
+        {"line off the edge",
+         [](TCanvas& c) {
+             c.MoveTo(40, 39);
+             c.LineTo(90, 39);
+         }},
+        {"rectangle, corners reversed",
+         [](TCanvas& c) {
+             c.Pen->Width = 3;
+             c.Rectangle(50, 30, 10, 5);
+         }},
+        {"ellipse",
+         [](TCanvas& c) {
+             c.Pen->Width = 4;
+             c.Ellipse(0, 0, 59, 39);
+         }},
+        {"arc",
+         [](TCanvas& c) {
+             c.Pen->Width = 3;
+             c.Arc(5, 5, 40, 30, 0, 0, 60, 40);
+         }},
+        {"polygon",
+         [](TCanvas& c) {
+             c.Pen->Width = 2;
+             c.Polygon({Point(3, 3), Point(57, 10), Point(20, 36)});
+         }},
+        {"polyline",
+         [](TCanvas& c) {
+             c.Pen->Width = 6;
+             c.Polyline({Point(0, 39), Point(59, 0)});
+         }},
+        {"fill", [](TCanvas& c) { c.FillRect(Rect(7, 8, 30, 20)); }},
+        {"bold italic text",
+         [](TCanvas& c) {
+             c.Font->Name = "Technical";
+             c.Font->SetHeight(-30);
+             c.Font->Style = fsBold | fsItalic;
+             c.TextOut(5, 2, "Wj/");
+         }},
+        {"text partly off",
+         [](TCanvas& c) {
+             c.Font->SetHeight(-20);
+             c.TextOut(-12, -6, "Qy");
+         }},
+        {"stretched bitmap", [&](TCanvas& c) { c.StretchDraw(Rect(20, 10, 50, 30), small); }},
+        {"bitmap", [&](TCanvas& c) { c.Draw(57, 38, small); }},
+        {"pixel", [](TCanvas& c) { c.SetPixel(59, 39, clGreen); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TBitmap b(60, 40);
+        TCanvas& c = *b.Canvas();
+        c.Brush->Color = clSilver;
+        c.FillRect(Rect(0, 0, 60, 40));
+        b.TakeChanges();
+        c.Brush->Color = clRed;
+        int told = 0;
+        b.OnChange = [&] { ++told; };
+        const QImage before = b.Image().copy();
+        k.Draw(c);
+        k.Draw(c);
+        const TRect area = b.TakeChanges();
+        int changed = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (b.Image().pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_TRUE(x >= area.Left && x < area.Right && y >= area.Top &&
+                                y < area.Bottom)
+                        << x << "," << y << " outside " << area.Left << "," << area.Top << " "
+                        << area.Right << "," << area.Bottom;
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(b.TakeChanges(), TRect{});
+        k.Draw(c);
+        EXPECT_EQ(told, 2);
+    }
+}
+
+TEST(ChangedAreaTest, NewSizesMarkTheLargerExtentAndOffBitmapDrawingNothing)
+{
+    TBitmap b(20, 10);
+    int told = 0;
+    b.OnChange = [&] { ++told; };
+    b.TakeChanges();
+    b.Canvas()->SetPixel(25, 3, clRed);
+    b.Canvas()->MoveTo(-10, -10);
+    b.Canvas()->LineTo(-3, -20);
+    b.Canvas()->TextOut(200, 3, "far");
+    EXPECT_EQ(b.TakeChanges(), TRect{});
+    EXPECT_EQ(told, 0);
+    b.SetSize(30, 8);
+    EXPECT_EQ(b.TakeChanges(), Rect(0, 0, 30, 10));
+    b.SetSize(0, 0);
+    EXPECT_EQ(b.TakeChanges(), Rect(0, 0, 30, 8));
+    EXPECT_EQ(told, 2);
 }
 
 TEST(FontSizeTest, SizeAndHeightFollowEachOther)

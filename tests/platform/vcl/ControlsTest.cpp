@@ -358,6 +358,41 @@ TEST(Forms, BorderStylesAndCreateParamsGiveTheWindowFrame)
     main.Close();
 }
 
+TEST(Forms, OnShowRunsBeforeTheWindowAndItsControlsShow)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* box = Place<TGroupBox>(&form, &form, 10, 10, 100, 60);
+    box->SetCaption("Enter:");
+    struct TShows : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Count += e->type() == QEvent::Show;
+            return false;
+        }
+    } shows;
+    box->Widget()->installEventFilter(&shows);
+    int shown = 0;
+    bool windowShown = true;
+    form.OnShow = [&](TObject*) {
+        ++shown;
+        windowShown = form.Widget()->isVisible();
+        box->Hide();  // as the main window hides its entry panels
+    };
+    form.Show();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(windowShown);
+    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_EQ(shows.Count, 0);  // the hidden box never showed
+    form.Show();
+    EXPECT_EQ(shown, 1);  // already visible
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(shown, 2);
+    box->Widget()->removeEventFilter(&shows);
+}
+
 TEST(Forms, CloseAsksOnCloseQueryFirst)
 {
     TForm form(nullptr);
