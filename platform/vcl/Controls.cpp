@@ -466,7 +466,7 @@ private:
         }
         const QImage& image = FOwner->FPicture->Image();
         if (FShown.size() != image.size()) {
-            FShown = image.copy();
+            FShown = image;  // shared until the bitmap is next drawn on
             update();
             return;
         }

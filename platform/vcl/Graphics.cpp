@@ -510,33 +510,49 @@ TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
 
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return FImage->width(); }
-int TBitmap::Height() const { return FImage->height(); }
-
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(0, width);
     height = std::max(0, height);
-    if (width == Width() && height == Height())
+    if (width == FWidth && height == FHeight)
         return;
-    const TRect extent = Rect(0, 0, std::max(width, Width()), std::max(height, Height()));
-    QImage next;
-    if (width > 0 && height > 0) {
-        next = QImage(width, height, QImage::Format_RGB32);
-        next.fill(qRgb(255, 255, 255));
-        const int w = std::min(width, Width());
-        const int h = std::min(height, Height());
-        for (int y = 0; y < h; ++y) {
-            const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
-            std::copy(from, from + w, reinterpret_cast<QRgb*>(next.scanLine(y)));
-        }
-    }
-    *FImage = std::move(next);
+    const TRect extent = Rect(0, 0, std::max(width, FWidth), std::max(height, FHeight));
+    FKeptWidth = std::min(FKeptWidth, width);
+    FKeptHeight = std::min(FKeptHeight, height);
+    FWidth = width;
+    FHeight = height;
     Changed(extent);
 }
 
-QImage& TBitmap::Image() { return *FImage; }
-const QImage& TBitmap::Image() const { return *FImage; }
+void TBitmap::MakeSize() const
+{
+    if (FImage->width() == FWidth && FImage->height() == FHeight)
+        return;
+    QImage next;
+    if (FWidth > 0 && FHeight > 0) {
+        next = QImage(FWidth, FHeight, QImage::Format_RGB32);
+        next.fill(qRgb(255, 255, 255));
+        for (int y = 0; y < FKeptHeight; ++y) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(FImage->constScanLine(y));
+            std::copy(from, from + FKeptWidth, reinterpret_cast<QRgb*>(next.scanLine(y)));
+        }
+    }
+    *FImage = std::move(next);
+    FKeptWidth = FWidth;
+    FKeptHeight = FHeight;
+}
+
+QImage& TBitmap::Image()
+{
+    MakeSize();
+    return *FImage;
+}
+
+const QImage& TBitmap::Image() const
+{
+    MakeSize();
+    return *FImage;
+}
 
 void TBitmap::Changed(const TRect& Area)
 {
@@ -559,7 +575,7 @@ TRect TBitmap::TakeChanges() { return std::exchange(FChanged, TRect{}); }
 
 bool TBitmap::SaveToPng(const std::string& path) const
 {
-    if (FImage->isNull())
+    if (Image().isNull())
         return false;
-    return FImage->save(QString::fromStdString(path), "PNG");
+    return Image().save(QString::fromStdString(path), "PNG");
 }

@@ -179,9 +179,10 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const;
-    int Height() const;
-    // Keeps the pixels that still fit; new pixels are white.
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Keeps the pixels that still fit; new pixels are white. The pixels of the new size
+    // are made when they are next used, so that sizes passed through unused cost nothing.
     void SetSize(int width, int height);
     TCanvas* Canvas() { return FCanvas.get(); }
 
@@ -200,7 +201,11 @@ public:
     TRect TakeChanges();
 
 private:
+    void MakeSize() const;
     std::unique_ptr<QImage> FImage;
+    int FWidth = 0, FHeight = 0;
+    // Of FImage's pixels, those that every size set since it was made kept.
+    mutable int FKeptWidth = 0, FKeptHeight = 0;
     std::unique_ptr<TCanvas> FCanvas;
     TRect FChanged;
 };

@@ -339,6 +339,20 @@ TEST_F(CanvasTest, BitmapsStartWhiteAndKeepTheirPixelsWhenResized)
     EXPECT_EQ(Painted(Bmp).size(), 1u);
 }
 
+TEST_F(CanvasTest, ResizesInARowKeepOnlyThePixelsThatEachOfThemKept)
+{
+    C.SetPixel(30, 5, clRed);
+    C.SetPixel(5, 25, clBlue);
+    C.SetPixel(2, 2, clGreen);
+    Bmp.SetSize(20, 40);  // loses (30, 5)
+    Bmp.SetSize(40, 20);  // loses (5, 25)
+    Bmp.SetSize(60, 50);
+    EXPECT_EQ(Bmp.Width(), 60);
+    EXPECT_EQ(Bmp.Height(), 50);
+    EXPECT_EQ(Painted(Bmp), (Pixels{{2, 2}}));
+    EXPECT_EQ(Bmp.Image().size(), QSize(60, 50));
+}
+
 TEST_F(CanvasTest, StretchDrawScalesByNearestNeighbourAndDrawClips)
 {
     TBitmap src(2, 2);
