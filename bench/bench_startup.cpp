@@ -1,8 +1,9 @@
 // Process start to the main window's first painted frame (offscreen), next to a bare Qt
 // window holding one image. Each iteration starts this program again as a child in one
-// of the roles; the child reports on a pipe once its window has handled its first paint
-// event, and the clock stops there. Ambrith's role starts its own child
-// (bench_startup_ambrith), which reports once the program's first frame is painted.
+// of the roles, a program's role right after the bare one; the child reports on a pipe
+// once its window has handled its first paint event, and the clock stops there. Ambrith's
+// role starts its own child (bench_startup_ambrith), which reports once the program's
+// first frame is painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,38 +80,59 @@ int RunChild(const char* role, int fd, int argc, char** argv)
     return 0;
 }
 
+// Starts a child in the role and returns the seconds up to its report, or a negative
+// figure when it did not show its window.
+double StartOnce(const char* role)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        if (std::strcmp(role, "ambrith") == 0)
+            ::execl(AMBRITH_START, AMBRITH_START, fd.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execl(gSelf.c_str(), gSelf.c_str(), "--child", role, fd.c_str(),
+                    static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    char byte = 0;
+    const bool ok = ::read(fds[0], &byte, 1) == 1;
+    const auto end = std::chrono::steady_clock::now();
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// Each iteration starts the bare window and then the role, so that the two share the
+// machine's state; the time is the role's, "bare_ms" and "gap_ms" its baseline and the
+// difference, averaged over the iterations.
 void BM_Start(benchmark::State& state, const char* role)
 {
+    double bare = 0, gap = 0;
     for (auto _ : state) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            state.SkipWithError("pipe");
-            break;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            if (std::strcmp(role, "ambrith") == 0)
-                ::execl(AMBRITH_START, AMBRITH_START, fd.c_str(), static_cast<char*>(nullptr));
-            else
-                ::execl(gSelf.c_str(), gSelf.c_str(), "--child", role, fd.c_str(),
-                        static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        ::close(fds[1]);
-        char byte = 0;
-        const bool ok = ::read(fds[0], &byte, 1) == 1;
-        const auto end = std::chrono::steady_clock::now();
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const double b = std::strcmp(role, "bare") == 0 ? 0 : StartOnce("bare");
+        const double t = StartOnce(role);
+        if (b < 0 || t < 0) {
             state.SkipWithError("the child did not show its window");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        bare += b;
+        gap += t - b;
+        state.SetIterationTime(t);
+    }
+    if (std::strcmp(role, "bare") != 0) {
+        state.counters["bare_ms"] =
+            benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
+        state.counters["gap_ms"] =
+            benchmark::Counter(gap * 1e3, benchmark::Counter::kAvgIterations);
     }
 }
 
