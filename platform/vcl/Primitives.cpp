@@ -109,14 +109,15 @@ int64_t ISqrt(__int128 n)
     return r;
 }
 
-// Pixels of the ellipse inscribed in a box of W x H pixels at (Left, Top): a pixel
+// Pixels of the ellipse inscribed in a box of W x H pixels from column Left: a pixel
 // belongs to it when its centre lies inside or on the ellipse through the box's edges.
 // Worked in doubled coordinates relative to the centre, so the sets are exact and
-// symmetric for even and odd sizes. Rows are computed once, for rows first..last only.
+// symmetric for even and odd sizes. Rows count from the box's top and are computed once,
+// for rows first..last only.
 class EllipseShape {
 public:
-    EllipseShape(int64_t left, int64_t top, int64_t w, int64_t h, int64_t first, int64_t last)
-        : FLeft(left), FTop(top), FW(w), FH(h), FFirst(first - 1)
+    EllipseShape(int64_t left, int64_t w, int64_t h, int64_t first, int64_t last)
+        : FLeft(left), FW(w), FH(h), FFirst(first - 1)
     {
         for (int64_t j = first - 1; j <= last + 1; ++j) {
             Span s;
@@ -176,7 +177,7 @@ private:
         return true;
     }
 
-    int64_t FLeft, FTop, FW, FH, FFirst;
+    int64_t FLeft, FW, FH, FFirst;
     std::vector<Span> FRows;
 };
 
@@ -240,7 +241,7 @@ void Ellipse(Surface& s, const Pen& pen, uint32_t fill, const Box& b)
     VisibleRows(b, s, stamp.Width, j0, j1);
     if (j0 > j1)
         return;
-    const EllipseShape e(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
+    const EllipseShape e(b.Left, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
     for (int64_t j = j0; j <= j1; ++j) {
         int64_t l, r, il, ir;
         if (e.Outline(j, l, r, il, ir) && il <= ir)
@@ -268,7 +269,7 @@ void Arc(Surface& s, const Pen& pen, const Box& b, int64_t x3, int64_t y3, int64
     VisibleRows(b, s, stamp.Width, j0, j1);
     if (j0 > j1)
         return;
-    const EllipseShape e(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
+    const EllipseShape e(b.Left, b.Right - b.Left, b.Bottom - b.Top, j0, j1);
     // Doubled coordinates: the centre is (l + r, t + b), pixel centres 2x + 1.
     const int64_t cx = b.Left + b.Right;
     const int64_t cy = b.Top + b.Bottom;

@@ -90,12 +90,12 @@ TEST_F(Interpreter, LabelsByTheirSide)
                 };
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].Text, "V o");
-        EXPECT_EQ(TPoint(texts[i].X, texts[i].Y), expected[i]) << i;
+        EXPECT_EQ(Point(texts[i].X, texts[i].Y), expected[i]) << i;
         EXPECT_NE(texts[i].Line.find("color=#008000"), std::string::npos) << texts[i].Line;
     }
     EXPECT_EQ(Canvas()->Font->Color, clBlack);
     // The pen is left at the end of the text.
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(90 - tw / 2 + tw, 108 + th / 2));
+    EXPECT_EQ(Canvas()->PenPos(), Point(90 - tw / 2 + tw, 108 + th / 2));
 }
 
 TEST_F(Interpreter, UnknownLettersKeepThePreviousFields)
@@ -103,8 +103,8 @@ TEST_F(Interpreter, UnknownLettersKeepThePreviousFields)
     // Orientation, direction and side stay vertical, down, left; the number is new.
     ASSERT_TRUE(Draw({"M1010 RVDL1 M2010 RQQQ2"}));
     const int tw = DrawingTextWidth("R2");
-    EXPECT_EQ(TPoint(TextOf("R2").X, TextOf("R2").Y), TPoint(180 - 6 - tw, 108 + 14));
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(180, 144));
+    EXPECT_EQ(Point(TextOf("R2").X, TextOf("R2").Y), Point(180 - 6 - tw, 108 + 14));
+    EXPECT_EQ(Canvas()->PenPos(), Point(180, 144));
 }
 
 TEST_F(Interpreter, ZeroIsPartTen)
@@ -125,7 +125,7 @@ TEST_F(Interpreter, FillerAndUnknownCommandsLeaveThePen)
     // "5" alone at the end is a partial token, not a timer.
     ASSERT_TRUE(Draw({"M0505 XABCD ?1234 sq000 xz000 K0000 5"}));
     EXPECT_EQ(Log, std::vector<std::string>{"MoveTo 45 63"});
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(45, 63));
+    EXPECT_EQ(Canvas()->PenPos(), Point(45, 63));
 }
 
 TEST_F(Interpreter, EmptyHolderFillsWhiteOnlyOnTheDesignPage)
@@ -157,11 +157,11 @@ TEST_F(Interpreter, FieldThatIsNotDecimalAbandonsTheDrawing)
         EXPECT_FALSE(Draw({"M0505 D1005 " + token + " D1010"})) << token;
         // The tokens before it were drawn, none after it.
         EXPECT_EQ(Calls("LineTo").front(), "LineTo 90 63 pen=#000000/1") << token;
-        EXPECT_EQ(Canvas()->PenPos(), TPoint(90, 63)) << token;
+        EXPECT_EQ(Canvas()->PenPos(), Point(90, 63)) << token;
     }
     // Signs and leading blanks are decimal numbers.
     EXPECT_TRUE(Draw({"M0505 D 9 7 D+3-1"}));
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(27, 9));
+    EXPECT_EQ(Canvas()->PenPos(), Point(27, 9));
 }
 
 TEST_F(Interpreter, AmplifierGroupWithAnyFeedbackNumber)
@@ -178,7 +178,7 @@ TEST_F(Interpreter, AmplifierGroupWithAnyFeedbackNumber)
     const int x0 = 180, y0 = 90;
     const int rx = x0 - 9, ry = y0 - 36;
     EXPECT_EQ(PartRects[0], Rect(rx + 13, ry - 4, rx + 27, ry + 4));
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(rx + 36 + 9, ry + 45));
+    EXPECT_EQ(Canvas()->PenPos(), Point(rx + 36 + 9, ry + 45));
     TextOf("V o");
     // The op-amp's output (x0 + 36, y0 + 6) carries a junction and a wire to the terminal.
     EXPECT_NE(std::find(Log.begin(), Log.end(), "LineTo 234 96 pen=#000000/1"), Log.end());

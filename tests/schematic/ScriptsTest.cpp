@@ -87,7 +87,7 @@ TEST_F(ShippedScripts, HitRectanglesOfTheDesigns)
     ASSERT_TRUE(Draw(Block(10), true, Rect(0, 0, 610, 308)));
     EXPECT_NE(PartRects[4], TRect{});
     // R4 down from (424, 72), grid 8 x 9: its name where a value would push it, no value below.
-    EXPECT_EQ(TPoint(TextOf("R4").X, TextOf("R4").Y), TPoint(430, 72));
+    EXPECT_EQ(Point(TextOf("R4").X, TextOf("R4").Y), Point(430, 72));
     for (const auto& t : Texts())
         EXPECT_FALSE(t.X == 430 && t.Y == 92) << t.Line;
     TextOf("C5");

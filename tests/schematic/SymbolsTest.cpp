@@ -42,7 +42,6 @@ const TRect ResistorDown = Rect(86, 121, 94, 148), ResistorUp = Rect(86, 68, 94,
 const TRect ResistorRight = Rect(103, 104, 117, 112), ResistorLeft = Rect(63, 104, 77, 112);
 const TRect CapacitorDown = Rect(80, 121, 100, 148), CapacitorUp = Rect(80, 68, 100, 95);
 const TRect CapacitorRight = Rect(103, 98, 117, 118), CapacitorLeft = Rect(63, 98, 77, 118);
-constexpr TPoint Start{90, 108};
 
 const TTwoLeadCase TwoLeadCases[] = {
     // resistors, scaled offsets s20 = 23
@@ -191,16 +190,16 @@ TEST_F(Symbols, TwoLeadPartsPlaceTextsAndRecordRectangles)
             ASSERT_LT(next, texts.size());
             const TTextRecord& v = texts[next++];
             EXPECT_NE(v.Line.find("color=#ff0000"), std::string::npos) << v.Line;
-            EXPECT_EQ(TPoint(v.X, v.Y),
-                      TPoint(LeftEdge(*c.ValueAt, DrawingTextWidth(v.Text)), c.ValueAt->Y));
+            EXPECT_EQ(Point(v.X, v.Y),
+                      Point(LeftEdge(*c.ValueAt, DrawingTextWidth(v.Text)), c.ValueAt->Y));
         }
         if (c.NameAt) {
             ASSERT_LT(next, texts.size());
             const TTextRecord& n = texts[next++];
             EXPECT_EQ(n.Text, NameOf(c.Token));
             EXPECT_NE(n.Line.find("color=#000000"), std::string::npos) << n.Line;
-            EXPECT_EQ(TPoint(n.X, n.Y),
-                      TPoint(LeftEdge(*c.NameAt, DrawingTextWidth(n.Text)), c.NameAt->Y));
+            EXPECT_EQ(Point(n.X, n.Y),
+                      Point(LeftEdge(*c.NameAt, DrawingTextWidth(n.Text)), c.NameAt->Y));
         }
         EXPECT_EQ(next, texts.size());
         for (int slot = 0; slot < 5; ++slot)
@@ -280,7 +279,7 @@ TEST_F(Symbols, TimerPinNumbersForEachPackage)
                 at = {px - (3 * tw) / 2, py - th / 2};
             else
                 at = {px - tw / 2, py - (5 * th) / 4};
-            EXPECT_EQ(TPoint(t.X, t.Y), at) << "slot " << i + 1;
+            EXPECT_EQ(Point(t.X, t.Y), at) << "slot " << i + 1;
         }
         EXPECT_EQ(texts[8].Text, c.Title);
         EXPECT_NE(texts[8].Line.find("font=Technical"), std::string::npos);
@@ -326,7 +325,7 @@ TEST_F(Symbols, TransistorFacingAndPolarity)
     ASSERT_TRUE(Draw({"M1010 RVUL1 M2010 tUN1x"}));
     EXPECT_TRUE(Calls("Polygon").empty());
     EXPECT_EQ(Texts().size(), 1u);
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(180, 108));
+    EXPECT_EQ(Canvas()->PenPos(), Point(180, 108));
 }
 
 TEST_F(Symbols, OpAmpInputsAndOutput)
@@ -347,7 +346,7 @@ TEST_F(Symbols, OpAmpInputsAndOutput)
                                                "LineTo 81 96 pen=#000000/1",
                                                "MoveTo 54 102"};
     EXPECT_EQ(std::vector<std::string>(Log.end() - expected.size(), Log.end()), expected);
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(54, 102));
+    EXPECT_EQ(Canvas()->PenPos(), Point(54, 102));
     // Plus away from the current point: the minus mark comes first, in the pen then in force.
     ASSERT_TRUE(Draw({"M1010 HBLUE ODRUX HBLCK"}));
     const std::vector<std::string> marks = {"MoveTo 94 108", "LineTo 99 108 pen=#0000ff/1",
@@ -391,7 +390,7 @@ TEST_F(Symbols, WhereTheOtherSymbolsLeaveCurrentPointAndPen)
     // The counter and the flip-flop leave the pen at the end of their last text.
     ASSERT_TRUE(Draw({"M1010 cXXXX"}));
     EXPECT_EQ(Canvas()->PenPos(),
-              TPoint(135 - DrawingTextWidth("4020/4040") / 2 + DrawingTextWidth("4020/4040"), 54));
+              Point(135 - DrawingTextWidth("4020/4040") / 2 + DrawingTextWidth("4020/4040"), 54));
     ASSERT_TRUE(Draw({"M1010 jXXXX"}));
-    EXPECT_EQ(Canvas()->PenPos(), TPoint(150, 144 - DrawingTextHeight("Q") / 2));
+    EXPECT_EQ(Canvas()->PenPos(), Point(150, 144 - DrawingTextHeight("Q") / 2));
 }

@@ -216,8 +216,8 @@ TEST_F(MachineTest, PlanarWritesFollowTheMapMaskAndShowOnTheScreen)
     // What the drawing services paint is what the planes read back.
     DrvSetColor(5);
     DrvLine(80, 2, 83, 2);
-    EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10),
-              (readPlane(0), vm.Read(2 * VideoBytesPerRow + 10)));
+    readPlane(0);
+    EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0xFF);  // plane 0: index 5 and the background
     vm.Out(GraphicsIndexPort, GraphicsReadMapSelect);
     vm.Out(GraphicsDataPort, 1);  // plane 1: index 5 lacks it, the background has it
     EXPECT_EQ(vm.Read(2 * VideoBytesPerRow + 10), 0x0F);
