@@ -1,6 +1,9 @@
 #include "platform/vcl/Controls.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -673,6 +677,9 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     void Detach() { FOwner = nullptr; }
+    // The most characters the user may type or paste (0: no limit). A text the program
+    // sets is kept whole, and a longer one can still be edited down.
+    void SetLimit(int Value) { FLimit = Value; }
 
 protected:
     // Every character goes through the owner's KeyPress; what it lets through is typed.
@@ -720,8 +727,25 @@ protected:
         for (const QChar ch : text) {
             char c = Ascii(ch);
             if (Pass(c))
-                insert(QString(QChar(c)));
+                InsertWithin(QString(QChar(c)));
         }
+    }
+
+    // Replaces the selection by as much of the text as the limit leaves room for.
+    void InsertWithin(const QString& text)
+    {
+        const qsizetype kept = this->text().size() - selectedText().size();
+        const qsizetype room = FLimit > 0 ? std::max<qsizetype>(FLimit - kept, 0) : text.size();
+        if (room == 0 && !hasSelectedText())
+            return;
+        insert(text.left(room));
+    }
+
+    void PasteWithin()
+    {
+        const QString clip = QGuiApplication::clipboard()->text();
+        if (!clip.isEmpty() || hasSelectedText())
+            InsertWithin(clip);
     }
 
     // What a key can change: the text, the cursor and the selection.
@@ -760,30 +784,67 @@ protected:
             const char typed = key;
             if (!Pass(key))
                 return;
-            if (key == typed)
-                QLineEdit::keyPressEvent(e);
-            else
-                insert(QString(QChar(key)));
-            return;
-        }
-        const QString text = e->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) {
-            InsertPassed(text);
-            return;
-        }
-        if (EditChord(e)) {
-            char c = '\x7f';
-            if (!Pass(c))
+            if (key != typed) {
+                InsertWithin(QString(QChar(key)));
                 return;
+            }
+        } else {
+            const QString text = e->text();
+            if (!text.isEmpty() && text.at(0).isPrint()) {
+                InsertPassed(text);
+                return;
+            }
+            if (EditChord(e)) {
+                char c = '\x7f';
+                if (!Pass(c))
+                    return;
+            }
+        }
+        if (e->matches(QKeySequence::Paste)) {
+            PasteWithin();
+            return;
         }
         // Moving and deleting as usual.
         QLineEdit::keyPressEvent(e);
+    }
+
+    // The standard menu, its Paste kept within the limit.
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == paste) {
+                action->disconnect(this);
+                connect(action, &QAction::triggered, this, [this] { PasteWithin(); });
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
     }
 
     void inputMethodEvent(QInputMethodEvent* e) override
     {
         InsertPassed(e->commitString());
         e->accept();
+    }
+
+    // Taking the focus by any way but a click (Tab, Enter, the window opening, SetFocus)
+    // selects the whole text, so that what is typed replaces it; a click places the caret.
+    // Coming back after the window or a popup menu had the focus keeps caret and selection.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        const Qt::FocusReason reason = e->reason();
+        const bool back =
+            FAway && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+        FAway = false;
+        if (!back && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            selectAll();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        FAway = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+        QLineEdit::focusOutEvent(e);
     }
 
     // The X11 selection is not pasted with the middle button.
@@ -801,6 +862,8 @@ protected:
 private:
     TEdit* FOwner;
     bool FPressChanged = true;
+    int FLimit = 0;
+    bool FAway = false;  // the focus left with the window or for a popup
 };
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new TEditWidget(this))
@@ -824,7 +887,7 @@ void TEdit::SetMaxLength(int Value)
 {
     FMaxLength = Value;
     if (Widget())
-        static_cast<QLineEdit*>(Widget())->setMaxLength(Value > 0 ? Value : 32767);
+        static_cast<TEditWidget*>(Widget())->SetLimit(Value);
 }
 
 void TEdit::SetFocus()

@@ -1,8 +1,10 @@
 // The road of one design, through the real window: mouse and keys as Qt events, the
 // adjust dialog in its real nested loop.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -67,8 +69,9 @@ struct RoadFixture : MainFixture {
         Mouse(Form->Image2, QEvent::MouseMove, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         return Form->Image2->Cursor();
     }
-    // Clicks a part; the user of the dialog replaces its number by Entry and presses
-    // Enter. Returns what the dialog showed: name, number and unit.
+    // Clicks a part; the user of the dialog types Entry over its number, which the dialog
+    // opens selected, and presses Enter. Returns what the dialog showed: name, number and
+    // unit.
     std::string Adjust(int slot, const std::string& entry)
     {
         Hover(slot);
@@ -76,9 +79,15 @@ struct RoadFixture : MainFixture {
         QTimer user;
         user.setSingleShot(true);
         QObject::connect(&user, &QTimer::timeout, [&] {
+            // the user types once the dialog has come up and taken the focus
+            for (int i = 0; i < 100 && QApplication::activeWindow() != fmAdjust->Widget(); ++i)
+                QCoreApplication::processEvents();
+            auto* edit = static_cast<QLineEdit*>(fmAdjust->NumEdit1->Widget());
             shown = fmAdjust->Label1->Caption() + " " + fmAdjust->NumEdit1->Text() + " " +
                     fmAdjust->Label2->Caption();
-            fmAdjust->NumEdit1->SetText("");
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString())
+                << "the number is not selected";
             Type(fmAdjust->NumEdit1, entry);
             Key(fmAdjust->NumEdit1, Qt::Key_Return);
         });
@@ -146,6 +155,11 @@ TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
     EXPECT_EQ(Form->Image2->Cursor(), 0);
     EXPECT_EQ(Form->Image2->Widget()->cursor().shape(), Qt::ArrowCursor);
 
+    // a digit typed over the shown number replaces it
+    EXPECT_EQ(Adjust(1, "3"), "R1 2.885 K");
+    EXPECT_EQ(R1, 3000);
+    EXPECT_TRUE(Errors.empty());
+
     // R1 within the window: 2.885 K shown, 3.1 K entered
     PageLog.clear();
     EXPECT_EQ(Adjust(1, "3.1"), "R1 2.885 K");
@@ -168,4 +182,78 @@ TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
     EXPECT_EQ(Form->NumEdit1->Text(), FloatToFixed(f, 6, 3));
     EXPECT_NEAR(Frequency, f, 1e-9);
     EXPECT_EQ(Errors.size(), 1u);
+}
+
+// A text the program writes into the frequency or pulse entry is kept whole, however long:
+// what the entry and the panel show is what the next Calculate designs for.
+TEST_F(RoadFixture, WrittenEntryTextsAreNotCutToTheTypingLimit)
+{
+    const auto design = [&](int mode, const std::string& entry) {
+        Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
+        Click(Form->Image2, mode == 2 || mode == 4 ? 500 : 100, mode <= 2 ? 50 : 250);
+        Type(Form->NumEdit1, entry);
+        Click(Form->Image3, 40, 10);
+        EXPECT_TRUE(Errors.empty());
+    };
+
+    // the longest pulse, C1 up by a fifth: twelve seconds short of 12e9
+    design(4, "9999999999");
+    EXPECT_EQ(Adjust(0, "0.0012"), "C1 0.001 F");
+    EXPECT_EQ(Form->NumEdit1->Text(), "11999999998.800");
+    EXPECT_EQ(PanelTexts(), std::vector<std::string>{"tH = 11999999998.800 sec"});
+
+    // the shortest pulse, C1 from 1 to 1.15 pF: the next Calculate designs for 11.5 ns, a
+    // length longer than can be typed, and so keeps R1 with the new C1
+    design(4, "0.00000001");
+    EXPECT_EQ(Adjust(0, "1.15"), "C1 1 pF");
+    EXPECT_EQ(Form->NumEdit1->Text(), "0.00000001150");
+    EXPECT_EQ(PanelTexts(), std::vector<std::string>{"tH = 0.00000001150 sec"});
+    const double r1 = R1;
+    Click(Form->Image3, 40, 10);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(PulseLength, 1.15e-8);
+    EXPECT_EQ(C1, 1.15e-12);
+    EXPECT_NEAR(R1, r1, 1e-6);
+
+    // the 50 % mode's recomputed frequency with its six decimals
+    design(2, "12345.678");
+    EXPECT_EQ(Adjust(0, "10"), "C1 10 nF");
+    EXPECT_EQ(Form->NumEdit1->Text(), "12345.672334");
+    EXPECT_EQ(Form->NumEdit1->Text(), FloatToFixed(Frequency, 6, 6));
+}
+
+// Tab and Shift+Tab select the text of the entry they move to; a click places the caret.
+TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
+{
+    Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
+    Click(Form->Image2, 100, 50);
+    for (int i = 0; i < 100 && QApplication::activeWindow() != Form->Widget(); ++i)
+        QCoreApplication::processEvents();
+    auto* first = static_cast<QLineEdit*>(Form->NumEdit1->Widget());
+    auto* second = static_cast<QLineEdit*>(Form->NumEdit2->Widget());
+    Form->NumEdit1->SetText("1000");
+    Form->NumEdit2->SetText("60");
+    // A real click gives the focus before the press reaches the entry; sent events do not.
+    const auto click = [](TControl* entry) {
+        entry->Widget()->setFocus(Qt::MouseFocusReason);
+        Click(entry, 30, 12);
+    };
+
+    click(Form->NumEdit1);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_FALSE(first->hasSelectedText());
+    Key(Form->NumEdit1, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), "60");
+    Type(Form->NumEdit2, "75");
+    EXPECT_EQ(Form->NumEdit2->Text(), "75");
+
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(second, &back);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), "1000");
+
+    click(Form->NumEdit2);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_FALSE(second->hasSelectedText());
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -14,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/lmd/LMDRadioButton.h"
 #include "platform/vcl/Controls.h"
@@ -175,9 +182,6 @@ TEST(Controls, EditLimitAndNextControlInTabOrder)
     auto* first = Place<TEdit>(&form, box, 10, 10, 60, 24);
     second->SetTabOrder(1);
     first->SetTabOrder(0);
-    first->SetMaxLength(10);
-    first->SetText("12345678901234");
-    EXPECT_EQ(first->Text(), "1234567890");
     form.Show();
     QApplication::setActiveWindow(form.Widget());
     first->SetFocus();
@@ -188,6 +192,108 @@ TEST(Controls, EditLimitAndNextControlInTabOrder)
     first->SetFocus();
     SendMessageA(form.Handle(), WM_NEXTDLGCTL, 0, 0);
     EXPECT_TRUE(first->Focused());  // a disabled control is skipped
+    form.Close();
+}
+
+// The limit holds for what the user types or pastes; a text the program sets is kept whole
+// and can be edited down.
+TEST(Controls, EditLimitRefusesTypedAndPastedCharactersOnly)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* edit = Place<TEdit>(&form, &form, 10, 10, 60, 24);
+    edit->SetMaxLength(10);
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    form.Show();
+    const auto key = [&](int k, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QApplication::sendEvent(line, &press);
+    };
+    const auto type = [&](const std::string& chars) {
+        for (char c : chars)
+            key(QChar(c).unicode(), QString(QChar(c)));
+    };
+    // Paste from the field's own context menu.
+    const auto menuPaste = [&](const QString& clip) {
+        QGuiApplication::clipboard()->setText(clip);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               line->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(line, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste"))
+                action->trigger();
+        menu->close();
+    };
+    const struct {
+        const char* Before;
+        int SelectFrom, SelectLength;  // -1: the caret at the end
+        std::function<void()> Do;
+        const char* After;
+    } cases[] = {
+        {"", -1, 0, [&] { type("123456789012"); }, "1234567890"},
+        {"12345678", -1, 0, [&] { menuPaste("abcdef"); }, "12345678ab"},
+        {"12345678", -1, 0, [&] { key(Qt::Key_V, {}, Qt::ControlModifier); }, "12345678ab"},
+        {"12345678", 2, 3, [&] { menuPaste("abcdef"); }, "12abcde678"},
+        {"12345.672345", -1, 0, [&] { type("9"); }, "12345.672345"},
+        {"12345.672345", -1, 0, [&] { menuPaste("9"); }, "12345.672345"},
+        {"12345.672345", -1, 0, [&] { key(Qt::Key_Backspace); }, "12345.67234"},
+        {"12345.672345", 9, 3, [&] { type("9"); }, "12345.6729"},
+        {"12345.672345", 0, 12, [&] { type("5"); }, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Before) + " to " + c.After);
+        QGuiApplication::clipboard()->setText("abcdef");
+        edit->SetText(c.Before);
+        EXPECT_EQ(edit->Text(), c.Before);  // set whole
+        if (c.SelectFrom >= 0)
+            line->setSelection(c.SelectFrom, c.SelectLength);
+        c.Do();
+        EXPECT_EQ(edit->Text(), c.After);
+    }
+    form.Close();
+}
+
+// An entry selects its text when it takes the focus by any way but a click, and not when
+// the focus only comes back to it from another window or a popup menu.
+TEST(Controls, EditSelectsItsTextWhenTheFocusComesOtherThanByAClick)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* edit = Place<TEdit>(&form, &form, 10, 10, 60, 24);
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    form.Show();
+    const auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent e(type, reason);
+        QApplication::sendEvent(line, &e);
+    };
+    const struct {
+        Qt::FocusReason Away;  // how the focus left before (NoFocusReason: it never had it)
+        Qt::FocusReason Back;
+        bool Selected;
+    } cases[] = {
+        {Qt::NoFocusReason, Qt::TabFocusReason, true},
+        {Qt::NoFocusReason, Qt::BacktabFocusReason, true},
+        {Qt::NoFocusReason, Qt::ActiveWindowFocusReason, true},  // the window opens
+        {Qt::NoFocusReason, Qt::OtherFocusReason, true},         // SetFocus
+        {Qt::NoFocusReason, Qt::MouseFocusReason, false},
+        {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, true},
+        {Qt::ActiveWindowFocusReason, Qt::ActiveWindowFocusReason, false},
+        {Qt::PopupFocusReason, Qt::PopupFocusReason, false},
+        {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Away) + " then " + std::to_string(c.Back));
+        edit->SetText("2.885");  // the caret at the end, nothing selected
+        focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        if (c.Away != Qt::NoFocusReason)
+            focus(QEvent::FocusOut, c.Away);
+        line->setCursorPosition(3);
+        focus(QEvent::FocusIn, c.Back);
+        EXPECT_EQ(line->selectedText(), c.Selected ? "2.885" : "");
+        focus(QEvent::FocusOut, Qt::TabFocusReason);
+    }
     form.Close();
 }
 
