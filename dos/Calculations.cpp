@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "dos/Colours.h"
 #include "dos/DrawSteps.h"
@@ -27,6 +28,31 @@ void FormatIntoField(double Value, int Decimals, RtText& Field)
     WorkText = "";
     TextToDecimalEntry9(Value, WorkText, 1, Decimals, 0);
     Field = WorkText;
+}
+
+// The decimals for a calculated part: the given ones, or, where they leave fewer than three
+// significant digits, as many more as give three while the text fits the field.
+int PartDecimals(double Value, int Decimals, const RtText& Field)
+{
+    if (!std::isfinite(Value) || Value == 0)
+        return Decimals;
+    const auto text = [&](int d) {
+        RtText t;
+        TextToDecimalEntry9(Value, t, 1, d, 0);
+        return t.str();
+    };
+    const auto significant = [](const std::string& t) {
+        const std::size_t first = t.find_first_of("123456789");
+        if (first == std::string::npos)
+            return std::size_t{0};
+        std::size_t n = 0;
+        for (std::size_t i = first; i < t.size(); ++i)
+            n += t[i] >= '0' && t[i] <= '9';
+        return n;
+    };
+    while (significant(text(Decimals)) < 3 && text(Decimals + 1).size() <= Field.MaxLength())
+        ++Decimals;
+    return Decimals;
 }
 
 void DrawStatusLine(const char* Text)
@@ -85,7 +111,13 @@ void CalcFromFrequency()
         OffTimeUs = ((1 - DutyFraction) * PeriodSec) * 1000000;
         CValue = (1000000 * 1.44) / ((RAValue + 2 * RBValue) * FrequencyHz);
         RealC = CValue;
-        FormatIntoField(RealC, RealC < 1 ? 5 : RealC < 1000 ? 2 : 1, TextC);
+        FormatIntoField(RealC,
+                        PartDecimals(RealC,
+                                     RealC < 1      ? 5
+                                     : RealC < 1000 ? 2
+                                                    : 1,
+                                     TextC),
+                        TextC);
     }
     // CheckCapacitor writes "yes" when it refuses the capacitor; the cycle sets the flag
     // again before its first pass.
@@ -106,11 +138,11 @@ void CalcFromDutyCycle()
     const double offShare = 1 - DutyFraction;
     RealRA = offShare == 0 ? std::numeric_limits<double>::infinity()
                            : (RealRB * (2 * DutyFraction - 1)) / offShare;
-    FormatIntoField(RealRB, RealRB > 1 ? 2 : 3, TextRB);
+    FormatIntoField(RealRB, PartDecimals(RealRB, RealRB > 1 ? 2 : 3, TextRB), TextRB);
     if (std::isinf(RealRA))
         TextRA = InfiniteRAText;
     else
-        FormatIntoField(RealRA, RealRA > 1 ? 2 : 3, TextRA);
+        FormatIntoField(RealRA, PartDecimals(RealRA, RealRA > 1 ? 2 : 3, TextRA), TextRA);
     OffTimeUs = OffTimeUs * 1000000;
     OnTimeUs = OnTimeUs * 1000000;
 }

@@ -96,6 +96,63 @@ TEST_F(Calculations, ResistorsFromTheDutyCycle)
     EXPECT_EQ(TextRB.str(), "0.000");
 }
 
+// A calculated part keeps at least three significant digits where its field has room.
+TEST_F(Calculations, CalculatedPartsKeepThreeSignificantDigits)
+{
+    struct CapacitorCase {
+        double Resistors, Frequency;
+        const char* Text;
+    } capacitors[] = {
+        {19999, 1206, "0.0000199"}, {10, 4000000, "0.0000120"}, {10, 1000000, "0.0000480"},
+        {1, 2000000, "0.000240"},   {1, 100000, "0.00480"},     {1, 10000, "0.04800"},
+        {1, 1000, "0.48000"},       {1, 100, "4.80"},           {1, 1, "480.00"},
+        {1, 0.1, "4800.0"},
+    };
+    for (const CapacitorCase& c : capacitors) {
+        RealRA = RealRB = c.Resistors;
+        RealFrequency = c.Frequency;
+        WithPopups(0, CalcFromFrequency);
+        EXPECT_EQ(TextC.str(), c.Text) << c.Frequency;
+    }
+    // From the start set's period at 75 %: RB = 0.75 / C, RA = 1.5 / C (kΩ, µF).
+    struct ResistorCase {
+        double C;
+        const char *RB, *RA;
+    } resistors[] = {
+        {0.1, "7.50", "15.00"},
+        {1, "0.750", "1.50"},
+        {10, "0.0750", "0.150"},
+        {100, "0.00750", "0.0150"},
+        {1000, "0.000750", "0.00150"},
+        {100000, "0.0000075", "0.0000150"},  // nine characters at most
+    };
+    for (const ResistorCase& c : resistors) {
+        SetUp();
+        RealC = c.C;
+        TypeDutyCycle("75");
+        CalcFromDutyCycle();
+        EXPECT_EQ(TextRB.str(), c.RB) << c.C;
+        EXPECT_EQ(TextRA.str(), c.RA) << c.C;
+    }
+}
+
+// The capacitor worked out for a frequency is written with the digits that give that
+// frequency back.
+TEST_F(Calculations, CapacitorTextGivesTheFrequencyBack)
+{
+    TypeRA("19999");
+    TypeRB("19999");
+    TypeC("1");
+    WithPopups(0, OnRecalculate);
+    TypeFrequency("1206");
+    WithPopups(0, OnRecalculate);
+    EXPECT_EQ(TextC.str(), "0.0000199");
+    EXPECT_EQ(PreviousC.str(), "0.0000199");
+    double c = 0;
+    TextToDecimalEntry0(TextC, 1, c);
+    EXPECT_NEAR(1.44 / ((19999e3 + 2 * 19999e3) * c / 1e6), 1206, 1206 * 0.005);
+}
+
 TEST_F(Calculations, DetectChangeKinds)
 {
     struct Case {

@@ -100,7 +100,7 @@ TEST_F(CycleEndsThroughTheProgram, ADutyCycleCutTo50KeepsItsValueThroughARestore
         script.LookBefore(starts[i], [&marks] { marks.push_back(DrawnCalls().size()); });
     script.LookBefore(starts.back(), [&marks] {
         marks.push_back(DrawnCalls().size());
-        EXPECT_EQ(TextRA.str(), "0.003");
+        EXPECT_EQ(TextRA.str(), "0.00300");  // three significant digits
         EXPECT_EQ(TextRB.str(), "1499.99");
         EXPECT_EQ(TextDutyCycle.str(), "50.0000");
         EXPECT_GT(RealDutyCycle, 50);
