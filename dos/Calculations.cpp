@@ -166,14 +166,22 @@ void DetectChange()
         ChangeKind = 1;
 }
 
+void ClearStatusLine()
+{
+    DrvFillRect(StatusLineBlank.X0, StatusLineBlank.Y0, StatusLineBlank.X1 - StatusLineBlank.X0 + 1,
+                StatusLineBlank.Y1 - StatusLineBlank.Y0 + 1);
+}
+
 // A refused frequency (or capacitor) has put the previous set back: it gets no "Updated"
-// line, and the duty cycle of kind 4 is not worked on the restored set.
+// line, and the duty cycle of kind 4 is not worked on the restored set. Neither does the
+// set that the too-small check put back and that is recalculated from its parts.
 void DispatchRecalculation()
 {
     switch (ChangeKind) {
     case 1:
         CalcFromComponents();
-        DrawStatusLine(StatusComponents);
+        if (TooSmallFlag != 1)
+            DrawStatusLine(StatusComponents);
         break;
     case 2:
         CalcFromFrequency();
@@ -191,9 +199,7 @@ void DispatchRecalculation()
             break;
         DrawStatusLine(StatusFrequency);
         CalcFromDutyCycle();
-        DrvFillRect(StatusLineBlank.X0, StatusLineBlank.Y0,
-                    StatusLineBlank.X1 - StatusLineBlank.X0 + 1,
-                    StatusLineBlank.Y1 - StatusLineBlank.Y0 + 1);
+        ClearStatusLine();
         DrawStatusLine(StatusDutyCycle);
         ShowUserinput();
         break;

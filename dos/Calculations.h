@@ -6,3 +6,5 @@ void CalcFromFrequency();
 void CalcFromDutyCycle();
 void DetectChange();
 void DispatchRecalculation();
+// Blanks the status line below the main window.
+void ClearStatusLine();

@@ -50,6 +50,9 @@ void OnRecalculate()
         ShowUserinput();
         RefreshScopeGuarded();
         RunRangeWarnings();
+        // A refusal put the previous set back: no "Updated" line stays below it.
+        if (RedoFlag == "yes")
+            ClearStatusLine();
         // A refusal that put back the very set this pass judged would only be repeated.
         if (RedoFlag == "yes" && PresentSet() == found)
             RedoFlag = "no";

@@ -347,6 +347,48 @@ TEST_F(RecalculateCycle, RefusedChangeRestoresThePreviousSetAndRunsASecondPass)
     EXPECT_EQ(PreviousDutyCycle.str(), "66.6666");
 }
 
+// After a warning has put the previous set back, no "Updated" line stays below the window.
+TEST_F(RecalculateCycle, RestoredSetLeavesNoStatusLine)
+{
+    LoadDriverFonts();
+    struct Case {
+        const char *RA, *C, *Frequency, *Duty;
+        const char* Line;  // the line drawn by the calculation
+        bool Restored;
+    } cases[] = {
+        {nullptr, "0.00001", nullptr, nullptr, Components, true},  // frequency out of range
+        {nullptr, nullptr, nullptr, "50", Duty, true},
+        {nullptr, nullptr, nullptr, "30", Duty, true},
+        {nullptr, nullptr, nullptr, "100", Duty, true},
+        {nullptr, nullptr, "1000", "30", Duty, true},
+        {"0.001", "0.00005", nullptr, nullptr, nullptr, true},  // too small: put back at once
+        {nullptr, nullptr, nullptr, "75", Duty, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.RA) {
+            TypeRA(c.RA);
+            TypeRB(c.RA);
+        }
+        if (c.C)
+            TypeC(c.C);
+        if (c.Frequency)
+            TypeFrequency(c.Frequency);
+        if (c.Duty)
+            TypeDutyCycle(c.Duty);
+        const std::string label = std::string(c.C ? c.C : "") + " " + (c.Duty ? c.Duty : "");
+        WithPopups(c.Restored ? 1 : 0, OnRecalculate);
+        EXPECT_EQ(TextRA.str(), c.Restored ? "1" : "1.50") << label;
+        const std::vector<std::string> lines = StatusLines();
+        EXPECT_EQ(lines.empty() ? "" : lines.back(), c.Line ? c.Line : "") << label;
+        bool ink = false;
+        for (int y = 464; y <= 477; ++y)
+            for (int x = 73; x <= 591; ++x)
+                ink = ink || Screen().Pixel(x, y) != BackgroundIndex;
+        EXPECT_EQ(ink, !c.Restored) << label;
+    }
+}
+
 TEST_F(RecalculateCycle, RefusedComponentsGiveBackTheRestoredDutyFraction)
 {
     TypeRA("19999");
