@@ -48,7 +48,7 @@ constexpr const char* ResistorLimitLines =
     "the prior value  when  READY  is \r"
     "\r"
     "selected.";
-constexpr FrameText RALimitText{1, 1, 8, 34, ResistorLimitLines};
+constexpr FrameText RALimitText{1, 1, 9, 34, ResistorLimitLines};  // all nine lines
 constexpr FrameText RBLimitText{1, 1, 16, 35, ResistorLimitLines};
 constexpr FrameLetter RALimitLetters[2]{{201, 12, "A"}, {97, 44, "A"}};
 constexpr FrameLetter RBLimitLetters[2]{{201, 12, "B"}, {97, 44, "B"}};

@@ -149,6 +149,26 @@ TEST_F(EntryChecks, ResistorLimits)
     }
 }
 
+// The RA limit popup shows the last line of its text, "selected.", as the RB one does.
+TEST_F(EntryChecks, ResistorLimitPopupsShowTheirLastLine)
+{
+    LoadDriverFonts();
+    // The ninth line in popup row 9 (screen row 27, from column 41) while READY waits.
+    const auto lastLine = [this](void (*Type)(const char*)) {
+        SetUp();
+        Type("0.0009");
+        WithPopups(1, CheckEnteredResistors);
+        std::vector<uint8_t> pixels;
+        for (int y = 8 * 27; y < 8 * 28; ++y)
+            for (int x = 8 * 41; x < 8 * 51; ++x)
+                pixels.push_back(ShotPixel(0, x, y));
+        return pixels;
+    };
+    const std::vector<uint8_t> rb = lastLine(TypeRB);
+    EXPECT_NE(std::count(rb.begin(), rb.end(), rb.front()), std::ptrdiff_t(rb.size()));
+    EXPECT_EQ(lastLine(TypeRA), rb);
+}
+
 TEST_F(EntryChecks, RatioTooNearFiftyRestoresTheSet)
 {
     TypeRA("0.001");
