@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "dos/Colours.h"
 #include "dos/DrawSteps.h"
@@ -50,8 +51,14 @@ int PartDecimals(double Value, int Decimals, const RtText& Field)
             n += t[i] >= '0' && t[i] <= '9';
         return n;
     };
-    while (significant(text(Decimals)) < 3 && text(Decimals + 1).size() <= Field.MaxLength())
+    std::string shown = text(Decimals);
+    while (significant(shown) < 3) {
+        std::string longer = text(Decimals + 1);
+        if (longer.size() > Field.MaxLength())
+            break;
+        shown = std::move(longer);
         ++Decimals;
+    }
     return Decimals;
 }
 
@@ -111,13 +118,8 @@ void CalcFromFrequency()
         OffTimeUs = ((1 - DutyFraction) * PeriodSec) * 1000000;
         CValue = (1000000 * 1.44) / ((RAValue + 2 * RBValue) * FrequencyHz);
         RealC = CValue;
-        FormatIntoField(RealC,
-                        PartDecimals(RealC,
-                                     RealC < 1      ? 5
-                                     : RealC < 1000 ? 2
-                                                    : 1,
-                                     TextC),
-                        TextC);
+        const int decimals = RealC < 1 ? 5 : RealC < 1000 ? 2 : 1;
+        FormatIntoField(RealC, PartDecimals(RealC, decimals, TextC), TextC);
     }
     // CheckCapacitor writes "yes" when it refuses the capacitor; the cycle sets the flag
     // again before its first pass.

@@ -115,7 +115,7 @@ void RunMainScreen()
         FormUserinput.PlaceColumn = place.Left;
         RtRunForm(FormUserinput, RtFormEntry, MainChoice);
         PaletteControlEntry3();
-        FillFrameBox(StatusLineBlank);
+        ClearStatusLine();
         if (MainChoice == Recalculate) {
             OnRecalculate();
             SetColour(1);

@@ -62,6 +62,18 @@ struct RoadFixture : MainFixture {
         for (char ch : text)
             Key(c, ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0'), QString(QChar(ch)));
     }
+    // "Design", then the mode's quadrant.
+    void ChooseMode(int mode)
+    {
+        Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
+        Click(Form->Image2, mode == 2 || mode == 4 ? 500 : 100, mode <= 2 ? 50 : 250);
+    }
+    // The events until the window has come up and is active, as a user waits for it.
+    static void WaitUntilActive(TControl* window)
+    {
+        for (int i = 0; i < 100 && QApplication::activeWindow() != window->Widget(); ++i)
+            QCoreApplication::processEvents();
+    }
     // Hovers over the centre of a part and returns the cursor number shown.
     int Hover(int slot)
     {
@@ -79,9 +91,7 @@ struct RoadFixture : MainFixture {
         QTimer user;
         user.setSingleShot(true);
         QObject::connect(&user, &QTimer::timeout, [&] {
-            // the user types once the dialog has come up and taken the focus
-            for (int i = 0; i < 100 && QApplication::activeWindow() != fmAdjust->Widget(); ++i)
-                QCoreApplication::processEvents();
+            WaitUntilActive(fmAdjust);
             auto* edit = static_cast<QLineEdit*>(fmAdjust->NumEdit1->Widget());
             shown = fmAdjust->Label1->Caption() + " " + fmAdjust->NumEdit1->Text() + " " +
                     fmAdjust->Label2->Caption();
@@ -189,8 +199,7 @@ TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
 TEST_F(RoadFixture, WrittenEntryTextsAreNotCutToTheTypingLimit)
 {
     const auto design = [&](int mode, const std::string& entry) {
-        Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
-        Click(Form->Image2, mode == 2 || mode == 4 ? 500 : 100, mode <= 2 ? 50 : 250);
+        ChooseMode(mode);
         Type(Form->NumEdit1, entry);
         Click(Form->Image3, 40, 10);
         EXPECT_TRUE(Errors.empty());
@@ -225,10 +234,8 @@ TEST_F(RoadFixture, WrittenEntryTextsAreNotCutToTheTypingLimit)
 // Tab and Shift+Tab select the text of the entry they move to; a click places the caret.
 TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
 {
-    Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
-    Click(Form->Image2, 100, 50);
-    for (int i = 0; i < 100 && QApplication::activeWindow() != Form->Widget(); ++i)
-        QCoreApplication::processEvents();
+    ChooseMode(1);
+    WaitUntilActive(Form);
     auto* first = static_cast<QLineEdit*>(Form->NumEdit1->Widget());
     auto* second = static_cast<QLineEdit*>(Form->NumEdit2->Widget());
     Form->NumEdit1->SetText("1000");
