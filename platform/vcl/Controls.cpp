@@ -680,6 +680,12 @@ public:
     // The most characters the user may type or paste (0: no limit). A text the program
     // sets is kept whole, and a longer one can still be edited down.
     void SetLimit(int Value) { FLimit = Value; }
+    // A text the program sets shows from its start, the caret before its first character.
+    void Assign(const QString& Value)
+    {
+        setText(Value);
+        setCursorPosition(0);
+    }
 
 protected:
     // Every character goes through the owner's KeyPress; what it lets through is typed.
@@ -731,19 +737,24 @@ protected:
         }
     }
 
-    // Replaces the selection by as much of the text as the limit leaves room for.
+    // Replaces the selection by as much of the text as the limit leaves room for; where
+    // none of it fits, the field stays as it was.
     void InsertWithin(const QString& text)
     {
         const qsizetype kept = this->text().size() - selectedText().size();
         const qsizetype room = FLimit > 0 ? std::max<qsizetype>(FLimit - kept, 0) : text.size();
-        if (room == 0 && !hasSelectedText())
+        if (room == 0 && !text.isEmpty())
             return;
         insert(text.left(room));
     }
 
+    // The clipboard's text up to its first line break: the field holds one line.
     void PasteWithin()
     {
-        const QString clip = QGuiApplication::clipboard()->text();
+        QString clip = QGuiApplication::clipboard()->text();
+        const auto lineEnd = std::find_if(clip.cbegin(), clip.cend(),
+                                          [](QChar c) { return c == u'\r' || c == u'\n'; });
+        clip.truncate(lineEnd - clip.cbegin());
         if (!clip.isEmpty() || hasSelectedText())
             InsertWithin(clip);
     }
@@ -830,6 +841,7 @@ protected:
 
     // Taking the focus by any way but a click (Tab, Enter, the window opening, SetFocus)
     // selects the whole text, so that what is typed replaces it; a click places the caret.
+    // The caret goes to the start of the selection, so a long text shows its start.
     // Coming back after the window or a popup menu had the focus keeps caret and selection.
     void focusInEvent(QFocusEvent* e) override
     {
@@ -839,7 +851,7 @@ protected:
             FAway && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
         FAway = false;
         if (!back && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
-            selectAll();
+            setSelection(text().size(), -text().size());
     }
     void focusOutEvent(QFocusEvent* e) override
     {
@@ -880,7 +892,7 @@ std::string TEdit::Text() const
 void TEdit::SetText(const std::string& Value)
 {
     if (Widget())
-        static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(Value));
+        static_cast<TEditWidget*>(Widget())->Assign(QString::fromStdString(Value));
 }
 
 void TEdit::SetMaxLength(int Value)

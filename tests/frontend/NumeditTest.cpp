@@ -67,6 +67,7 @@ TEST_F(NumEditFixture, ShortcutsAndInputMethodsBringNoOtherCharacters)
 {
     TNumEdit* edit = Form->NumEdit2;
     edit->SetText("12");
+    Key(edit, Qt::Key_End);
     QGuiApplication::clipboard()->setText("-5x");
     const std::pair<int, Qt::KeyboardModifiers> chords[] = {
         {Qt::Key_V, Qt::ControlModifier},

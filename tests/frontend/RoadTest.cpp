@@ -52,11 +52,19 @@ struct RoadFixture : MainFixture {
         Mouse(c, QEvent::MouseButtonPress, x, y);
         Mouse(c, QEvent::MouseButtonRelease, x, y);
     }
-    static void Key(TControl* c, int key, const QString& text = {})
+    static void Key(TControl* c, int key, const QString& text = {},
+                    Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent e(QEvent::KeyPress, key, mods, text);
         QCoreApplication::sendEvent(c->Widget(), &e);
     }
+    // A real click gives the focus before the press reaches the entry; sent events do not.
+    static void ClickEntry(TControl* entry)
+    {
+        entry->Widget()->setFocus(Qt::MouseFocusReason);
+        Click(entry, 30, 12);
+    }
+    static QLineEdit* Line(TControl* entry) { return static_cast<QLineEdit*>(entry->Widget()); }
     static void Type(TControl* c, const std::string& text)
     {
         for (char ch : text)
@@ -67,6 +75,16 @@ struct RoadFixture : MainFixture {
     {
         Click(Form->Image1, (MenuRects[0].Left + MenuRects[0].Right) / 2, 10);
         Click(Form->Image2, mode == 2 || mode == 4 ? 500 : 100, mode <= 2 ? 50 : 250);
+    }
+    void Calculate() { Click(Form->Image3, 40, 10); }
+    // A mode, its entries typed and "Calculate".
+    void Design(int mode, const std::string& entry, const std::string& duty = {})
+    {
+        ChooseMode(mode);
+        Type(Form->NumEdit1, entry);
+        Type(Form->NumEdit2, duty);
+        Calculate();
+        EXPECT_TRUE(Errors.empty());
     }
     // The events until the window has come up and is active, as a user waits for it.
     static void WaitUntilActive(TControl* window)
@@ -198,22 +216,15 @@ TEST_F(RoadFixture, OneDesignFromTheQuadrantToAnAdjustedPart)
 // what the entry and the panel show is what the next Calculate designs for.
 TEST_F(RoadFixture, WrittenEntryTextsAreNotCutToTheTypingLimit)
 {
-    const auto design = [&](int mode, const std::string& entry) {
-        ChooseMode(mode);
-        Type(Form->NumEdit1, entry);
-        Click(Form->Image3, 40, 10);
-        EXPECT_TRUE(Errors.empty());
-    };
-
     // the longest pulse, C1 up by a fifth: twelve seconds short of 12e9
-    design(4, "9999999999");
+    Design(4, "9999999999");
     EXPECT_EQ(Adjust(0, "0.0012"), "C1 0.001 F");
     EXPECT_EQ(Form->NumEdit1->Text(), "11999999998.800");
     EXPECT_EQ(PanelTexts(), std::vector<std::string>{"tH = 11999999998.800 sec"});
 
     // the shortest pulse, C1 from 1 to 1.15 pF: the next Calculate designs for 11.5 ns, a
     // length longer than can be typed, and so keeps R1 with the new C1
-    design(4, "0.00000001");
+    Design(4, "0.00000001");
     EXPECT_EQ(Adjust(0, "1.15"), "C1 1 pF");
     EXPECT_EQ(Form->NumEdit1->Text(), "0.00000001150");
     EXPECT_EQ(PanelTexts(), std::vector<std::string>{"tH = 0.00000001150 sec"});
@@ -225,7 +236,7 @@ TEST_F(RoadFixture, WrittenEntryTextsAreNotCutToTheTypingLimit)
     EXPECT_NEAR(R1, r1, 1e-6);
 
     // the 50 % mode's recomputed frequency with its six decimals
-    design(2, "12345.678");
+    Design(2, "12345.678");
     EXPECT_EQ(Adjust(0, "10"), "C1 10 nF");
     EXPECT_EQ(Form->NumEdit1->Text(), "12345.672334");
     EXPECT_EQ(Form->NumEdit1->Text(), FloatToFixed(Frequency, 6, 6));
@@ -236,15 +247,11 @@ TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
 {
     ChooseMode(1);
     WaitUntilActive(Form);
-    auto* first = static_cast<QLineEdit*>(Form->NumEdit1->Widget());
-    auto* second = static_cast<QLineEdit*>(Form->NumEdit2->Widget());
+    auto* first = Line(Form->NumEdit1);
+    auto* second = Line(Form->NumEdit2);
     Form->NumEdit1->SetText("1000");
     Form->NumEdit2->SetText("60");
-    // A real click gives the focus before the press reaches the entry; sent events do not.
-    const auto click = [](TControl* entry) {
-        entry->Widget()->setFocus(Qt::MouseFocusReason);
-        Click(entry, 30, 12);
-    };
+    const auto click = ClickEntry;
 
     click(Form->NumEdit1);
     ASSERT_TRUE(first->hasFocus());
@@ -263,4 +270,78 @@ TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
     click(Form->NumEdit2);
     ASSERT_TRUE(second->hasFocus());
     EXPECT_FALSE(second->hasSelectedText());
+}
+
+// An entry holding more than it can show shows the start of its text, at rest and when
+// Shift+Tab selects it; what the limit leaves no room for is refused whole; a pasted line
+// brings no line break.
+TEST_F(RoadFixture, LongEntryTextsShowTheirStartAndKeepTheirNumber)
+{
+    WaitUntilActive(Form);
+    const auto shiftTabInto = [&](TControl* entry, TControl* next) {
+        // The window manager gives the window back its activation after the dialog.
+        QApplication::setActiveWindow(Form->Widget());
+        ClickEntry(entry);
+        Key(entry, Qt::Key_End);  // the user's own move scrolls to the end
+        EXPECT_FALSE(TestSupport::ShowsItsStart(Line(entry)));
+        if (next)
+            ClickEntry(next);
+        else
+            Key(entry, Qt::Key_Tab);
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(from, entry->Widget());
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(from, &back);
+        ASSERT_TRUE(Line(entry)->hasFocus());
+        EXPECT_EQ(Line(entry)->selectedText(), Line(entry)->text());
+        EXPECT_TRUE(TestSupport::ShowsItsStart(Line(entry)));
+    };
+    const auto selectFromStart = [&](TControl* entry, int n) {
+        Key(entry, Qt::Key_Home);
+        for (int i = 0; i < n; ++i)
+            Key(entry, Qt::Key_Right, {}, Qt::ShiftModifier);
+    };
+
+    // the pulse of 11.5 ns: "0.0" typed over leaves it, "0.00" gives way to the 5
+    Design(4, "0.00000001");
+    Adjust(0, "1.15");
+    ASSERT_EQ(Form->NumEdit1->Text(), "0.00000001150");
+    EXPECT_TRUE(TestSupport::ShowsItsStart(Line(Form->NumEdit1)));
+    shiftTabInto(Form->NumEdit1, nullptr);
+    selectFromStart(Form->NumEdit1, 3);
+    Type(Form->NumEdit1, "5");
+    EXPECT_EQ(Form->NumEdit1->Text(), "0.00000001150");
+    EXPECT_EQ(Line(Form->NumEdit1)->selectedText(), "0.0");
+    selectFromStart(Form->NumEdit1, 4);
+    Type(Form->NumEdit1, "5");
+    EXPECT_EQ(Form->NumEdit1->Text(), "5000001150");
+
+    // a frequency with nine decimals after three adjustments of R1
+    Design(1, "1000", "60");
+    for (const char* r1 : {"3.1", "3.3", "3.5"}) {
+        Adjust(1, r1);
+        if (r1[2] != '5')
+            Calculate();
+    }
+    ASSERT_EQ(Form->NumEdit1->Text(), "959.386567711");
+    EXPECT_TRUE(TestSupport::ShowsItsStart(Line(Form->NumEdit1)));
+    shiftTabInto(Form->NumEdit1, Form->NumEdit2);
+    selectFromStart(Form->NumEdit1, 3);
+    Type(Form->NumEdit1, "1000");
+    EXPECT_EQ(Form->NumEdit1->Text(), "959.386567711");
+    Calculate();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_DOUBLE_EQ(Frequency, 959.386567711);
+
+    // a line copied with its break
+    ChooseMode(1);
+    ASSERT_TRUE(TestSupport::MenuPaste(Line(Form->NumEdit1), "1000\n"));
+    ASSERT_TRUE(TestSupport::MenuPaste(Line(Form->NumEdit2), "60\r\n7\n"));
+    EXPECT_EQ(Form->NumEdit1->Text(), "1000");
+    EXPECT_EQ(Form->NumEdit2->Text(), "60");
+    PageLog.clear();
+    Calculate();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(PageShows("2.885K"));
 }

@@ -1,15 +1,24 @@
 #pragma once
 // Helpers of the test main in QtTestMain.cpp (library test_support_qt).
+#include <QAction>
+#include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -85,6 +94,63 @@ protected:
         return false;
     }
 };
+
+// Puts Clip on the clipboard and chooses Paste in the line's own context menu; false when
+// no menu came up.
+inline bool MenuPaste(QLineEdit* Line, const QString& Clip)
+{
+    QGuiApplication::clipboard()->setText(Clip);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), Line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Line, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            action->trigger();
+    menu->close();
+    return true;
+}
+
+// Whether a line shows the start of its text: left of where its first characters end, its
+// picture is that of the line holding only those characters, in the same focus and, where
+// the whole text is selected, with them all selected. The line is put back as it was.
+inline bool ShowsItsStart(QLineEdit* Line)
+{
+    const QString text = Line->text();
+    const int from = Line->selectionStart();
+    const int length = static_cast<int>(Line->selectedText().size());
+    const int cursor = Line->cursorPosition();
+    const auto picture = [&](const QString& t) {
+        Line->setText(t);
+        Line->setSelection(length > 0 ? t.size() : 0, length > 0 ? -t.size() : 0);
+        return Line->grab().toImage();
+    };
+    const QImage shown = Line->grab().toImage();
+    const QFontMetrics m(Line->font());
+    int n = 0;
+    while (n < text.size() && m.horizontalAdvance(text.left(n + 1)) <= Line->width() / 2)
+        ++n;
+    const QImage start = picture(text.left(n));
+    // The caret before the first character blinks: its column is left out.
+    const QRect caret =
+        Line->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0);
+    const QImage blank = picture({});
+    Line->setText(text);
+    if (length > 0 && cursor == from)
+        Line->setSelection(from + length, -length);
+    else if (length > 0)
+        Line->setSelection(from, length);
+    else
+        Line->setCursorPosition(cursor);
+    const QRect left(0, 0, m.horizontalAdvance(text.left(n)), shown.height());
+    const auto region = [&](QImage image) {
+        image = image.copy(left);
+        QPainter(&image).fillRect(caret, Qt::magenta);
+        return image;
+    };
+    return n > 0 && region(shown) == region(start) && region(start) != region(blank);
+}
 
 // A few passes of the event loop: what one pass posts or times for "at once" is done too.
 inline void ProcessEventsAFewTimes()

@@ -196,7 +196,8 @@ TEST(Controls, EditLimitAndNextControlInTabOrder)
 }
 
 // The limit holds for what the user types or pastes; a text the program sets is kept whole
-// and can be edited down.
+// and can be edited down. What the limit leaves no room for is refused whole, the
+// selection kept; a paste brings its first line only.
 TEST(Controls, EditLimitRefusesTypedAndPastedCharactersOnly)
 {
     TForm form(nullptr);
@@ -213,18 +214,8 @@ TEST(Controls, EditLimitRefusesTypedAndPastedCharactersOnly)
         for (char c : chars)
             key(QChar(c).unicode(), QString(QChar(c)));
     };
-    // Paste from the field's own context menu.
     const auto menuPaste = [&](const QString& clip) {
-        QGuiApplication::clipboard()->setText(clip);
-        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               line->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(line, &open);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith("&Paste"))
-                action->trigger();
-        menu->close();
+        EXPECT_TRUE(TestSupport::MenuPaste(line, clip));
     };
     const struct {
         const char* Before;
@@ -241,16 +232,39 @@ TEST(Controls, EditLimitRefusesTypedAndPastedCharactersOnly)
         {"12345.672345", -1, 0, [&] { key(Qt::Key_Backspace); }, "12345.67234"},
         {"12345.672345", 9, 3, [&] { type("9"); }, "12345.6729"},
         {"12345.672345", 0, 12, [&] { type("5"); }, "5"},
+        {"0.00000001150", 0, 3, [&] { type("5"); }, "0.00000001150"},
+        {"0.00000001150", 0, 4, [&] { type("5"); }, "5000001150"},
+        {"959.386567711", 0, 3, [&] { type("1000"); }, "959.386567711"},
+        {"1.208473517535", 11, 3, [&] { menuPaste("5"); }, "1.208473517535"},
+        {"1.208473517535", 11, 3, [&] { key(Qt::Key_V, {}, Qt::ControlModifier); },
+         "1.208473517535"},
+        {"", -1, 0, [&] { menuPaste("1000\n"); }, "1000"},
+        {"", -1, 0, [&] { menuPaste("2500\r\n7\n"); }, "2500"},
+        {"12", -1, 0, [&] { menuPaste("34\r5"); }, "1234"},
+        {"1", -1, 0, [&] {
+             QGuiApplication::clipboard()->setText("2500\r\n7\n");
+             key(Qt::Key_Insert, {}, Qt::ShiftModifier);
+         },
+         "12500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Before) + " to " + c.After);
         QGuiApplication::clipboard()->setText("abcdef");
         edit->SetText(c.Before);
         EXPECT_EQ(edit->Text(), c.Before);  // set whole
+        EXPECT_EQ(line->cursorPosition(), 0);
         if (c.SelectFrom >= 0)
             line->setSelection(c.SelectFrom, c.SelectLength);
+        else
+            line->end(false);
+        const int cursor = line->cursorPosition();
+        const QString selected = line->selectedText();
         c.Do();
         EXPECT_EQ(edit->Text(), c.After);
+        if (c.After == std::string(c.Before)) {  // refused: caret and selection stay
+            EXPECT_EQ(line->cursorPosition(), cursor);
+            EXPECT_EQ(line->selectedText(), selected);
+        }
     }
     form.Close();
 }
@@ -292,8 +306,50 @@ TEST(Controls, EditSelectsItsTextWhenTheFocusComesOtherThanByAClick)
         line->setCursorPosition(3);
         focus(QEvent::FocusIn, c.Back);
         EXPECT_EQ(line->selectedText(), c.Selected ? "2.885" : "");
+        if (c.Selected) {
+            EXPECT_EQ(line->cursorPosition(), 0);  // the caret at the start of the selection
+        }
         focus(QEvent::FocusOut, Qt::TabFocusReason);
     }
+    form.Close();
+}
+
+// A text longer than the field shows its start when the program sets it and when the
+// field takes the focus and selects it; only the user's own moves scroll it.
+TEST(Controls, EditShowsTheStartOfALongText)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* edit = Place<TEdit>(&form, &form, 10, 10, 60, 24);
+    auto* other = Place<TEdit>(&form, &form, 10, 50, 60, 24);
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    const auto key = [](QWidget* w, int k, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(w, &press);
+    };
+    other->SetFocus();
+    edit->SetText("1.208473517535");
+    ASSERT_GT(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    EXPECT_TRUE(TestSupport::ShowsItsStart(line));
+
+    edit->SetFocus();
+    EXPECT_EQ(line->selectedText(), line->text());
+    EXPECT_TRUE(TestSupport::ShowsItsStart(line));
+    key(line, Qt::Key_End);
+    EXPECT_FALSE(TestSupport::ShowsItsStart(line));
+    key(line, Qt::Key_Tab);
+    ASSERT_TRUE(other->Focused());
+    EXPECT_FALSE(TestSupport::ShowsItsStart(line));  // as the user left it
+    key(other->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(line->selectedText(), line->text());
+    EXPECT_TRUE(TestSupport::ShowsItsStart(line));
+
+    key(line, Qt::Key_End);
+    edit->SetText("1.208473517535");  // set while focused
+    EXPECT_TRUE(TestSupport::ShowsItsStart(line));
     form.Close();
 }
 
