@@ -110,7 +110,7 @@ struct RoadFixture : MainFixture {
         user.setSingleShot(true);
         QObject::connect(&user, &QTimer::timeout, [&] {
             WaitUntilActive(fmAdjust);
-            auto* edit = static_cast<QLineEdit*>(fmAdjust->NumEdit1->Widget());
+            auto* edit = Line(fmAdjust->NumEdit1);
             shown = fmAdjust->Label1->Caption() + " " + fmAdjust->NumEdit1->Text() + " " +
                     fmAdjust->Label2->Caption();
             EXPECT_TRUE(edit->hasFocus());
@@ -251,9 +251,8 @@ TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
     auto* second = Line(Form->NumEdit2);
     Form->NumEdit1->SetText("1000");
     Form->NumEdit2->SetText("60");
-    const auto click = ClickEntry;
 
-    click(Form->NumEdit1);
+    ClickEntry(Form->NumEdit1);
     ASSERT_TRUE(first->hasFocus());
     EXPECT_FALSE(first->hasSelectedText());
     Key(Form->NumEdit1, Qt::Key_Tab);
@@ -267,7 +266,7 @@ TEST_F(RoadFixture, TabSelectsAnEntrysTextAndAClickPlacesTheCaret)
     ASSERT_TRUE(first->hasFocus());
     EXPECT_EQ(first->selectedText(), "1000");
 
-    click(Form->NumEdit2);
+    ClickEntry(Form->NumEdit2);
     ASSERT_TRUE(second->hasFocus());
     EXPECT_FALSE(second->hasSelectedText());
 }
@@ -319,11 +318,11 @@ TEST_F(RoadFixture, LongEntryTextsShowTheirStartAndKeepTheirNumber)
 
     // a frequency with nine decimals after three adjustments of R1
     Design(1, "1000", "60");
-    for (const char* r1 : {"3.1", "3.3", "3.5"}) {
-        Adjust(1, r1);
-        if (r1[2] != '5')
-            Calculate();
-    }
+    Adjust(1, "3.1");
+    Calculate();
+    Adjust(1, "3.3");
+    Calculate();
+    Adjust(1, "3.5");
     ASSERT_EQ(Form->NumEdit1->Text(), "959.386567711");
     EXPECT_TRUE(TestSupport::ShowsItsStart(Line(Form->NumEdit1)));
     shiftTabInto(Form->NumEdit1, Form->NumEdit2);

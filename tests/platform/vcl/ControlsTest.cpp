@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -241,7 +238,8 @@ TEST(Controls, EditLimitRefusesTypedAndPastedCharactersOnly)
         {"", -1, 0, [&] { menuPaste("1000\n"); }, "1000"},
         {"", -1, 0, [&] { menuPaste("2500\r\n7\n"); }, "2500"},
         {"12", -1, 0, [&] { menuPaste("34\r5"); }, "1234"},
-        {"1", -1, 0, [&] {
+        {"1", -1, 0,
+         [&] {
              QGuiApplication::clipboard()->setText("2500\r\n7\n");
              key(Qt::Key_Insert, {}, Qt::ShiftModifier);
          },
